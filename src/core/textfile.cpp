@@ -1,0 +1,210 @@
+#include "core/textfile.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace core {
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, which
+// decode to the C1 control of the same value as other decoders do.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char encodeOne(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u || (kHigh[i] == 0 && u == 0x80 + i))
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+QString decode1252(const QByteArray &bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
+            d[i] = QChar(kHigh[b - 0x80]);
+        else
+            d[i] = QChar(static_cast<char16_t>(b));
+    }
+    return out;
+}
+
+QByteArray encode1252(const QString &text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = encodeOne(text[i]);
+    return out;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool readText(const QString &path, QString &text)
+{
+    text.clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    text = decode1252(f.readAll());
+    return true;
+}
+
+bool readLines(const QString &path, QStringList &lines)
+{
+    QString text;
+    const bool ok = readText(path, text);
+    lines = splitLines(text);
+    return ok;
+}
+
+ItemReader::ItemReader(const QString &text) : text_(text) {}
+
+bool ItemReader::atEnd() const
+{
+    // Blanks and a final line end hold no further item.
+    qsizetype p = pos_;
+    while (p < text_.size() && (text_[p] == u' ' || text_[p] == u'\t'))
+        ++p;
+    return p >= text_.size();
+}
+
+QString ItemReader::next()
+{
+    const qsizetype n = text_.size();
+    auto isEnd = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
+    auto skipSeparator = [&] {
+        if (pos_ >= n)
+            return;
+        if (text_[pos_] == u'\r') {
+            ++pos_;
+            if (pos_ < n && text_[pos_] == u'\n')
+                ++pos_;
+        } else {
+            ++pos_;
+        }
+    };
+    while (pos_ < n && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
+        ++pos_;
+    QString item;
+    if (pos_ < n && text_[pos_] == u'"') {
+        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+        const qsizetype end = close < 0 ? n : close;
+        item = text_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = close < 0 ? n : close + 1;
+        while (pos_ < n && !isEnd(text_[pos_]))
+            ++pos_;
+        skipSeparator();
+        return item;
+    }
+    const qsizetype start = pos_;
+    while (pos_ < n && !isEnd(text_[pos_]))
+        ++pos_;
+    item = text_.mid(start, pos_ - start);
+    // Trailing blanks of an unquoted item are not part of it.
+    qsizetype len = item.size();
+    while (len > 0 && (item[len - 1] == u' ' || item[len - 1] == u'\t'))
+        --len;
+    item.truncate(len);
+    skipSeparator();
+    return item;
+}
+
+QStringList readItems(const QString &text)
+{
+    QStringList items;
+    ItemReader reader(text);
+    while (!reader.atEnd())
+        items.append(reader.next());
+    return items;
+}
+
+bool readItemsFromFile(const QString &path, QStringList &items)
+{
+    QString text;
+    const bool ok = readText(path, text);
+    items = readItems(text);
+    return ok;
+}
+
+namespace {
+
+bool writeAll(QFile &f, const QByteArray &bytes)
+{
+    if (f.write(bytes) != bytes.size())
+        return false;
+    return f.flush();
+}
+
+QByteArray joinCrLf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &l : lines) {
+        bytes += encode1252(l);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool writeLines(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ok = writeAll(f, joinCrLf(lines));
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+bool appendLine(const QString &path, const QString &line)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool ok = writeAll(f, joinCrLf({line}));
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+bool touchFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+// Text files of the working folder: Windows-1252, one record per line, CR LF.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+QString decode1252(const QByteArray &bytes);
+// Characters outside the code page become '?'.
+QByteArray encode1252(const QString &text);
+
+// Whole lines, as the line reader returns them: split at CR LF (a lone CR or
+// LF also ends a line, for files edited elsewhere); a final line without its
+// CR LF is still a line; no empty line is made up after the last CR LF.
+QStringList splitLines(const QString &text);
+
+// Reads a whole file. Returns false (and leaves `text` empty) when the file
+// cannot be opened; a missing file is not an error for callers that treat it
+// as empty, so they decide.
+bool readText(const QString &path, QString &text);
+bool readLines(const QString &path, QStringList &lines);
+
+// The item reader: leading blanks skipped, an item ends at a comma or at the
+// end of a line, an item that begins with a double quote runs to the closing
+// quote (quotes dropped, commas inside kept; what follows up to the next
+// comma or line end is skipped).
+class ItemReader {
+public:
+    explicit ItemReader(const QString &text);
+    bool atEnd() const;
+    QString next();
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+QStringList readItems(const QString &text);
+bool readItemsFromFile(const QString &path, QStringList &items);
+
+// Writing puts each text unchanged followed by CR LF. Both return false when
+// the file cannot be written completely (read-only folder, full disk).
+bool writeLines(const QString &path, const QStringList &lines);
+// Appends never truncate: the file is opened in append mode, created if
+// missing.
+bool appendLine(const QString &path, const QString &line);
+// Creates the file empty if it is missing, leaves it alone otherwise.
+bool touchFile(const QString &path);
+
+} // namespace core

@@ -1,0 +1,91 @@
+#include "drill/fichiersexercice.h"
+
+#include "core/textfile.h"
+
+namespace drill {
+
+bool lireLigneUnique(const QString &ligne, LigneUnique &out)
+{
+    const qsizetype p = ligne.indexOf(u';');
+    if (p <= 0)
+        return false;
+    out.tirage = ligne.left(p);
+    out.solution = ligne.mid(p + 1);
+    return true;
+}
+
+bool lireLigneMulti(const QString &ligne, LigneMulti &out)
+{
+    const qsizetype p = ligne.indexOf(u';');
+    if (p <= 0)
+        return false;
+    out.tirage = ligne.left(p);
+    out.solutions = ligne.mid(p + 1).split(u';');
+    return true;
+}
+
+QString repliPartie(const QString &nom)
+{
+    if (nom.size() >= 6 && nom[nom.size() - 6] == u'_')
+        return nom.left(nom.size() - 6) + QStringLiteral(".txt");
+    return nom;
+}
+
+QString nomRevision(const QString &fichierListe)
+{
+    QString nom = repliPartie(fichierListe);
+    const QString dossier = QString::fromLatin1(kDossierListes);
+    if (nom.startsWith(dossier))
+        nom = nom.mid(dossier.size());
+    return QStringLiteral("rev-") + nom;
+}
+
+QString cheminRevision(const QString &util, const QString &fichierListe)
+{
+    return util + u'/' + nomRevision(fichierListe);
+}
+
+bool ajouterRevision(const QString &chemin, const QString &ligne)
+{
+    QStringList items;
+    core::readItemsFromFile(chemin, items); // missing: no item yet
+    if (items.contains(ligne))
+        return true;
+    return core::appendLine(chemin, ligne);
+}
+
+int scorePourMille(qint64 mots, qint64 fautes)
+{
+    const qint64 justes = mots - fautes;
+    // round(justes * 1000 / mots), halves up, in exact integers
+    return static_cast<int>((2 * justes * 1000 + mots) / (2 * mots));
+}
+
+QString texteScore(int pourMille)
+{
+    const int entier = pourMille / 10;
+    const int dixieme = pourMille % 10;
+    if (dixieme == 0)
+        return QString::number(entier);
+    return QString::number(entier) + u'.' + QString::number(dixieme);
+}
+
+QString nomListeHistorique(const QString &fich, const QString &toue, const QString &util)
+{
+    if (toue == u"R")
+        return fich.mid(util.size() + 5);
+    return fich.mid(7);
+}
+
+QString ligneHistorique(const QDateTime &quand, int pourMille, const QString &toue,
+                        const QString &nomliste)
+{
+    QString l = quand.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
+                + quand.toString(QStringLiteral("HH:mm")) + QStringLiteral(" - ")
+                + texteScore(pourMille) + QStringLiteral("% - ");
+    if (!toue.isEmpty())
+        l += toue + QStringLiteral(" - ");
+    return l + nomliste;
+}
+
+} // namespace drill

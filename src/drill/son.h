@@ -1,0 +1,29 @@
+#pragma once
+// The two sounds the drills make, behind an interface so tests can record
+// them and so the platform's sound calls stay in one place.
+#include <QString>
+
+namespace drill {
+
+class Son {
+public:
+    virtual ~Son() = default;
+    // Plays the WAV file to its end before returning; when the file is
+    // missing or unreadable the default beep sounds instead.
+    virtual void jouerSynchrone(const QString &fichierWav) = 0;
+    // The system beep (an answer longer than its draw).
+    virtual void bip() = 0;
+};
+
+// The end-of-list sound of the working folder.
+inline constexpr auto kSonFinDeListe = "APP05.WAV";
+
+// Plays through Qt Multimedia; returns at once when the machine has no
+// audio output.
+class SonSysteme : public Son {
+public:
+    void jouerSynchrone(const QString &fichierWav) override;
+    void bip() override;
+};
+
+} // namespace drill

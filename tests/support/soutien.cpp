@@ -1,0 +1,58 @@
+#include "soutien.h"
+
+#include "core/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace soutien {
+
+DossierTravail::DossierTravail() : ancien_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+}
+
+DossierTravail::~DossierTravail()
+{
+    QDir::setCurrent(ancien_);
+}
+
+void DossierTravail::ecrire(const QString &relatif, const QStringList &lignes) const
+{
+    QByteArray octets;
+    for (const QString &l : lignes)
+        octets += core::encode1252(l) + "\r\n";
+    ecrireOctets(relatif, octets);
+}
+
+void DossierTravail::ecrireOctets(const QString &relatif, const QByteArray &octets) const
+{
+    const QString p = dir_.filePath(relatif);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(octets);
+}
+
+QStringList DossierTravail::lire(const QString &relatif) const
+{
+    QStringList lignes;
+    core::readLines(dir_.filePath(relatif), lignes);
+    return lignes;
+}
+
+QByteArray DossierTravail::lireOctets(const QString &relatif) const
+{
+    QFile f(dir_.filePath(relatif));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool DossierTravail::existe(const QString &relatif) const
+{
+    return QFileInfo::exists(dir_.filePath(relatif));
+}
+
+} // namespace soutien

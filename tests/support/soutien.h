@@ -1,0 +1,38 @@
+#pragma once
+// What the tests share: a throw-away working folder and a sound recorder.
+#include "drill/son.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace soutien {
+
+// A fresh working folder, made current for the test's life and left after.
+class DossierTravail {
+public:
+    DossierTravail();
+    ~DossierTravail();
+    QString chemin() const { return dir_.path(); }
+    // Writes Windows-1252 CR LF lines under the folder, making sub-folders.
+    void ecrire(const QString &relatif, const QStringList &lignes) const;
+    // Raw bytes, for files the reader must cope with.
+    void ecrireOctets(const QString &relatif, const QByteArray &octets) const;
+    QStringList lire(const QString &relatif) const;
+    QByteArray lireOctets(const QString &relatif) const;
+    bool existe(const QString &relatif) const;
+
+private:
+    QTemporaryDir dir_;
+    QString ancien_;
+};
+
+class SonEnregistreur : public drill::Son {
+public:
+    void jouerSynchrone(const QString &fichierWav) override { joues.append(fichierWav); }
+    void bip() override { ++bips; }
+    QStringList joues;
+    int bips = 0;
+};
+
+} // namespace soutien
