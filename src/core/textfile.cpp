@@ -104,41 +104,53 @@ bool ItemReader::atEnd() const
 
 QString ItemReader::next()
 {
+    return nextView().toString();
+}
+
+QStringView ItemReader::nextView()
+{
     const qsizetype n = text_.size();
+    // Read through a const pointer: the non-const operator[] checks for a
+    // shared copy at every character, which made long histories slow.
+    const QChar *d = text_.constData();
     auto isEnd = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
     auto skipSeparator = [&] {
         if (pos_ >= n)
             return;
-        if (text_[pos_] == u'\r') {
+        if (d[pos_] == u'\r') {
             ++pos_;
-            if (pos_ < n && text_[pos_] == u'\n')
+            if (pos_ < n && d[pos_] == u'\n')
                 ++pos_;
         } else {
             ++pos_;
         }
     };
-    while (pos_ < n && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
+    while (pos_ < n && (d[pos_] == u' ' || d[pos_] == u'\t'))
         ++pos_;
-    QString item;
-    if (pos_ < n && text_[pos_] == u'"') {
+    QStringView item;
+    if (pos_ < n && d[pos_] == u'"') {
         const qsizetype close = text_.indexOf(u'"', pos_ + 1);
         const qsizetype end = close < 0 ? n : close;
-        item = text_.mid(pos_ + 1, end - pos_ - 1);
+        item = QStringView(text_).sliced(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
-        while (pos_ < n && !isEnd(text_[pos_]))
+        while (pos_ < n && !isEnd(d[pos_]))
             ++pos_;
         skipSeparator();
         return item;
     }
     const qsizetype start = pos_;
-    while (pos_ < n && !isEnd(text_[pos_]))
-        ++pos_;
-    item = text_.mid(start, pos_ - start);
+    qsizetype i = pos_;
+    for (; i < n; ++i) {
+        // Most characters are above ',' and pass with one test.
+        if (d[i].unicode() <= u',' && isEnd(d[i]))
+            break;
+    }
+    pos_ = i;
     // Trailing blanks of an unquoted item are not part of it.
-    qsizetype len = item.size();
-    while (len > 0 && (item[len - 1] == u' ' || item[len - 1] == u'\t'))
-        --len;
-    item.truncate(len);
+    qsizetype end = pos_;
+    while (end > start && (d[end - 1] == u' ' || d[end - 1] == u'\t'))
+        --end;
+    item = QStringView(text_).sliced(start, end - start);
     skipSeparator();
     return item;
 }
@@ -191,12 +203,26 @@ bool writeLines(const QString &path, const QStringList &lines)
     return ok && f.error() == QFileDevice::NoError;
 }
 
+// A file whose last line lost its CR LF (edited by hand) would have the
+// appended record glued onto that line.
+static bool endsOpenLine(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(f.size() - 1))
+        return false;
+    char last = 0;
+    return f.getChar(&last) && last != '\n' && last != '\r';
+}
+
 bool appendLine(const QString &path, const QString &line)
 {
+    QByteArray bytes = joinCrLf({line});
+    if (endsOpenLine(path))
+        bytes.prepend("\r\n");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    const bool ok = writeAll(f, joinCrLf({line}));
+    const bool ok = writeAll(f, bytes);
     f.close();
     return ok && f.error() == QFileDevice::NoError;
 }

@@ -30,6 +30,9 @@ public:
     explicit ItemReader(const QString &text);
     bool atEnd() const;
     QString next();
+    // The same item as a view into the reader's text, valid while the
+    // reader lives: long files are scanned without a copy per item.
+    QStringView nextView();
 
 private:
     QString text_;

@@ -1,0 +1,322 @@
+#include "drill/moteurunique.h"
+
+#include "core/textfile.h"
+#include "drill/fichiersexercice.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+
+namespace drill {
+
+const char *const kListesMarqueurs[kNbMarqueurs] = {
+    "listes/ods5.txt", "listes/ods6.txt", "listes/ods7.txt", "listes/vbi.txt", "listes/inv.txt",
+};
+
+namespace {
+
+// k distinct indexes out of 0 .. n - 1, in the order drawn: each pick takes
+// a random place of the pool, which the pool's last entry then fills.
+std::vector<qsizetype> tirerSansRemise(qsizetype n, qsizetype k, std::mt19937_64 &hasard)
+{
+    std::vector<qsizetype> pool(static_cast<size_t>(n));
+    std::iota(pool.begin(), pool.end(), qsizetype{0});
+    std::vector<qsizetype> choix;
+    choix.reserve(static_cast<size_t>(k));
+    qsizetype dernier = n - 1;
+    for (qsizetype j = 0; j < k; ++j) {
+        std::uniform_int_distribution<qsizetype> loi(0, dernier);
+        const auto pos = static_cast<size_t>(loi(hasard));
+        choix.push_back(pool[pos]);
+        pool[pos] = pool[static_cast<size_t>(dernier)];
+        --dernier;
+    }
+    return choix;
+}
+
+// Expected word -> the rows that expect it.
+using IndexAttendus = QHash<QString, QList<int>>;
+
+// A marker list is read whole at every correction, item by item, and ends
+// at its first empty item; a missing list marks nothing.
+void marquer(const char *fichier, unsigned bit, const IndexAttendus &attendus,
+             std::vector<LigneCorrigee> &rangees)
+{
+    QString texte;
+    core::readText(QString::fromLatin1(fichier), texte);
+    core::ItemReader lecteur(texte);
+    while (!lecteur.atEnd()) {
+        const QString mot = lecteur.next();
+        if (mot.isEmpty())
+            break;
+        const auto it = attendus.constFind(mot);
+        if (it == attendus.constEnd())
+            continue;
+        for (int r : *it)
+            rangees[static_cast<size_t>(r)].marqueurs |= bit;
+    }
+}
+
+// Notes: word line, note line, ...; the words end at the first empty word
+// line; when a word has several notes the last one stays. A word line with
+// no note line after it (a cut file) gives no note.
+QHash<QString, QString> lireNotes(const IndexAttendus &attendus)
+{
+    QStringList infos;
+    core::readLines(QString::fromLatin1(kFichierNotes), infos);
+    QHash<QString, QString> notes;
+    for (qsizetype i = 0; i + 1 < infos.size(); i += 2) {
+        if (infos[i].isEmpty())
+            break;
+        if (attendus.contains(infos[i]))
+            notes.insert(infos[i], infos[i + 1]);
+    }
+    return notes;
+}
+
+} // namespace
+
+MoteurUnique::Chargement MoteurUnique::charger(const QString &fichier)
+{
+    Chargement c;
+    fich = fichier;
+    nbfautes = 0;
+    motsrates.clear();
+    rates_.clear();
+    tirages.clear();
+    sols.clear();
+    dernierTirageLong_ = false;
+
+    QStringList lignes;
+    c.introuvable = !core::readLines(fichier, lignes);
+    tirages.reserve(static_cast<size_t>(lignes.size()));
+    sols.reserve(static_cast<size_t>(lignes.size()));
+    LigneUnique l;
+    for (const QString &ligne : std::as_const(lignes)) {
+        if (!lireLigneUnique(ligne, l)) {
+            ++c.ignorees;
+            continue;
+        }
+        dernierTirageLong_ = l.tirage.size() >= 9;
+        tirages.push_back(l.tirage);
+        sols.push_back(l.solution);
+    }
+    c.lignes = static_cast<qsizetype>(tirages.size());
+    nbtirages = nbmots = c.lignes;
+    reussites.assign(tirages.size(), 0);
+    pagetirages.fill(-1);
+    etatligne.fill(-1);
+    lignesPage_ = 0;
+    return c;
+}
+
+void MoteurUnique::echantillonner(qsizetype k, std::mt19937_64 &hasard)
+{
+    const qsizetype n = nbtirages;
+    k = std::clamp<qsizetype>(k, 0, n);
+    const std::vector<qsizetype> choix = tirerSansRemise(n, k, hasard);
+    std::vector<QString> t, s;
+    t.reserve(choix.size());
+    s.reserve(choix.size());
+    for (qsizetype i : choix) {
+        t.push_back(tirages[static_cast<size_t>(i)]);
+        s.push_back(sols[static_cast<size_t>(i)]);
+    }
+    tirages = std::move(t);
+    sols = std::move(s);
+    reussites.assign(tirages.size(), 0);
+    nbtirages = nbmots = k;
+}
+
+int MoteurUnique::nouvellePage(std::mt19937_64 &hasard)
+{
+    const int c = static_cast<int>(std::min<qsizetype>(kLignesPage, nbtirages));
+    pagetirages.fill(-1);
+    const std::vector<qsizetype> choix = tirerSansRemise(nbtirages, c, hasard);
+    for (int k = 0; k < c; ++k)
+        pagetirages[static_cast<size_t>(k)] = static_cast<int>(choix[static_cast<size_t>(k)]);
+    etatligne.fill(-1);
+    lignesPage_ = c;
+    return c;
+}
+
+bool MoteurUnique::ligneRemplie(int ligne) const
+{
+    return ligne >= 0 && ligne < kLignesPage && pagetirages[static_cast<size_t>(ligne)] >= 0;
+}
+
+QString MoteurUnique::tirageDeLigne(int ligne) const
+{
+    return ligneRemplie(ligne) ? tirages[static_cast<size_t>(pagetirages[static_cast<size_t>(ligne)])]
+                               : QString();
+}
+
+QString MoteurUnique::solutionDeLigne(int ligne) const
+{
+    return ligneRemplie(ligne) ? sols[static_cast<size_t>(pagetirages[static_cast<size_t>(ligne)])]
+                               : QString();
+}
+
+Voyant MoteurUnique::juger(int ligne, const QString &reponse, int tempscase, double seuil)
+{
+    if (!ligneRemplie(ligne))
+        return Voyant::Inchange;
+    int &etat = etatligne[static_cast<size_t>(ligne)];
+    const bool juste = reponse == solutionDeLigne(ligne);
+    const bool rapide = tempscase < seuil;
+    if (juste && rapide) {
+        // A row failed once stays failed for the rest of the page.
+        if (etat == 0)
+            return Voyant::Inchange;
+        etat = 1;
+        return Voyant::OK;
+    }
+    etat = 0;
+    return Voyant::NON;
+}
+
+Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorrection &regles)
+{
+    Correction c;
+    c.lignes = lignesPage_;
+    c.rangees.resize(static_cast<size_t>(c.lignes));
+
+    IndexAttendus attendus;
+    for (int r = 0; r < c.lignes; ++r) {
+        LigneCorrigee &l = c.rangees[static_cast<size_t>(r)];
+        l.tirage = tirageDeLigne(r);
+        l.attendu = solutionDeLigne(r);
+        l.texteTirage = l.tirage;
+        l.texteSolution = reponses.value(r);
+        attendus[l.attendu].append(r);
+    }
+
+    for (int m = 0; m < kNbMarqueurs; ++m)
+        marquer(kListesMarqueurs[m], 1u << m, attendus, c.rangees);
+    const QHash<QString, QString> notes = lireNotes(attendus);
+    for (LigneCorrigee &l : c.rangees) {
+        const auto it = notes.constFind(l.attendu);
+        if (it != notes.constEnd()) {
+            l.infobulleTirage = l.infobulleSolution = *it;
+            l.plat = true;
+        }
+    }
+
+    // The answer that was never left (F12 or the countdown at 0) gets its
+    // verdict here; the boxes left before were judged as they were left.
+    if (regles.secondes && ligneRemplie(regles.casecourante) && regles.casecourante < c.lignes)
+        c.voyant = juger(regles.casecourante, reponses.value(regles.casecourante),
+                         regles.tempscase, regles.seuil);
+
+    const bool ecrireRevision = regles.toue != u"R" && !regles.app;
+    const QString cheminRev = cheminRevision(regles.util, fich);
+    bool revisionLue = false;
+    QSet<QString> dansRevision;
+
+    for (int r = 0; r < c.lignes; ++r) {
+        LigneCorrigee &l = c.rangees[static_cast<size_t>(r)];
+        const auto t = static_cast<size_t>(pagetirages[static_cast<size_t>(r)]);
+        const QString reponse = reponses.value(r);
+        if (reponse == l.attendu) {
+            l.juste = true;
+            ++c.trouves;
+            if (!regles.secondes) {
+                ++reussites[t];
+                if (regles.seuil <= reussites[t]) {
+                    tirages[t].clear();
+                    sols[t].clear();
+                }
+            }
+            continue;
+        }
+        if (reponse.isEmpty()) {
+            l.traitement = Traitement::Vide;
+            l.texteSolution = l.tirage;
+        } else if (regles.typ == u"rallong") {
+            l.traitement = Traitement::Rallong;
+            l.infobulleSolution = QStringLiteral("Vous aviez saisi: ") + reponse;
+            l.texteSolution = l.tirage;
+        } else {
+            l.traitement = Traitement::Autre;
+            l.infobulleSolution = QStringLiteral("Tirage: ") + l.tirage;
+            l.barre = true;
+        }
+        const QString ligne = l.tirage + u';' + l.attendu;
+        if (!dejarate(ligne)) {
+            ++nbfautes;
+            motsrates.push_back(ligne);
+            rates_.insert(ligne);
+        }
+        if (ecrireRevision) {
+            // The file is read once per correction; it only grows, and what
+            // this correction appends is added to what was read.
+            if (!revisionLue) {
+                QStringList items;
+                core::readItemsFromFile(cheminRev, items);
+                dansRevision = QSet<QString>(items.cbegin(), items.cend());
+                revisionLue = true;
+            }
+            if (!dansRevision.contains(ligne)) {
+                if (core::appendLine(cheminRev, ligne))
+                    dansRevision.insert(ligne);
+                else
+                    c.revisionEchouee = true;
+            }
+        }
+        l.texteTirage = l.attendu;
+    }
+
+    if (regles.secondes) {
+        for (int r = 0; r < kLignesPage; ++r) {
+            if (etatligne[static_cast<size_t>(r)] == 1 && ligneRemplie(r)) {
+                const auto t = static_cast<size_t>(pagetirages[static_cast<size_t>(r)]);
+                tirages[t].clear();
+                sols[t].clear();
+            }
+        }
+    }
+
+    purgerliste();
+    c.finDeListe = nbtirages == 0;
+    return c;
+}
+
+void MoteurUnique::purgerliste()
+{
+    // Live draws keep their order and their success counts.
+    qsizetype garde = 0;
+    for (qsizetype i = 0; i < nbtirages; ++i) {
+        const auto s = static_cast<size_t>(i);
+        if (tirages[s].isEmpty())
+            continue;
+        const auto d = static_cast<size_t>(garde++);
+        if (d != s) {
+            tirages[d] = std::move(tirages[s]);
+            sols[d] = std::move(sols[s]);
+            reussites[d] = reussites[s];
+        }
+    }
+    nbtirages = garde;
+    tirages.resize(static_cast<size_t>(garde));
+    sols.resize(static_cast<size_t>(garde));
+    reussites.resize(static_cast<size_t>(garde));
+    // The page's indexes no longer point at its draws.
+    pagetirages.fill(-1);
+    lignesPage_ = 0;
+}
+
+Historique MoteurUnique::enregistrerFin(const QDateTime &quand, const QString &toue,
+                                         const QString &util)
+{
+    if (nbmots == 0)
+        return Historique::AucunRecord;
+    const int pourMille = scorePourMille(nbmots, nbfautes);
+    pourc = pourMille / 10.0;
+    const QString ligne =
+        ligneHistorique(quand, pourMille, toue, nomListeHistorique(fich, toue, util));
+    return core::appendLine(util + QStringLiteral("/hist.dat"), ligne) ? Historique::Ecrit
+                                                                       : Historique::Echec;
+}
+
+} // namespace drill
