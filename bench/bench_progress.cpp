@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -98,6 +99,33 @@ void BM_MajCategorie8(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MajCategorie8)->Unit(benchmark::kMillisecond);
+
+// Both, one after the other in every iteration, so that the ratio does
+// not depend on how busy the machine was during each separate run.
+void BM_RapportMajSurLecture(benchmark::State &state)
+{
+    dossier();
+    const QString chemin = progress::cheminHistorique(QStringLiteral("bench"));
+    double lecture = 0;
+    double maj = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QString texte;
+        core::readText(chemin, texte);
+        benchmark::DoNotOptimize(texte);
+        const auto t1 = std::chrono::steady_clock::now();
+        auto cellules = progress::calculerColonnes(QStringLiteral("bench"), QStringLiteral("8"),
+                                                   QString(), 95, 80, QLocale::c());
+        benchmark::DoNotOptimize(cellules);
+        const auto t2 = std::chrono::steady_clock::now();
+        lecture += std::chrono::duration<double>(t1 - t0).count();
+        maj += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["lecture_ms"] = 1000 * lecture / static_cast<double>(state.iterations());
+    state.counters["maj_ms"] = 1000 * maj / static_cast<double>(state.iterations());
+    state.counters["rapport"] = maj / lecture;
+}
+BENCHMARK(BM_RapportMajSurLecture)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -54,22 +58,33 @@ QByteArray encode1252(const QString &text)
     return out;
 }
 
-QStringList splitLines(const QString &text)
+QList<QStringView> splitLineViews(const QString &text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar *d = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const QChar c = d[i];
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            lines.append(QStringView(d + start, i - start));
+            if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < n)
-        lines.append(text.mid(start));
+        lines.append(QStringView(d + start, n - start));
+    return lines;
+}
+
+QStringList splitLines(const QString &text)
+{
+    const QList<QStringView> vues = splitLineViews(text);
+    QStringList lines;
+    lines.reserve(vues.size());
+    for (QStringView v : vues)
+        lines.append(v.toString());
     return lines;
 }
 
@@ -140,11 +155,26 @@ QStringView ItemReader::nextView()
     }
     const qsizetype start = pos_;
     qsizetype i = pos_;
-    for (; i < n; ++i) {
-        // Most characters are above ',' and pass with one test.
-        if (d[i].unicode() <= u',' && isEnd(d[i]))
+#ifdef __SSE2__
+    // Eight characters at a time while none of them ends the item: long
+    // files (a history of thousands of records) are read at memory speed.
+    const __m128i comma = _mm_set1_epi16(',');
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    while (i + 8 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(v, comma),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) {
+            i += __builtin_ctz(static_cast<unsigned>(mask)) / 2;
             break;
+        }
+        i += 8;
     }
+#endif
+    while (i < n && !isEnd(d[i]))
+        ++i;
     pos_ = i;
     // Trailing blanks of an unquoted item are not part of it.
     qsizetype end = pos_;

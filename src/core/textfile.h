@@ -14,6 +14,9 @@ QByteArray encode1252(const QString &text);
 // LF also ends a line, for files edited elsewhere); a final line without its
 // CR LF is still a line; no empty line is made up after the last CR LF.
 QStringList splitLines(const QString &text);
+// The same lines as views into `text`, valid while `text` lives: long files
+// are scanned without a copy per line.
+QList<QStringView> splitLineViews(const QString &text);
 
 // Reads a whole file. Returns false (and leaves `text` empty) when the file
 // cannot be opened; a missing file is not an error for callers that treat it

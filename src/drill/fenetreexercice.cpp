@@ -116,7 +116,7 @@ void FenetreExercice::creerCommun(int lignes, int cases)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
     Label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("Série"));
-    // The clocks are shown, not typed in: the correction reads them back.
+    // The clocks are shown, not typed in.
     temps = boite(QStringLiteral("temps"));
     temps->setText(QStringLiteral("4:00"));
     temps->setReadOnly(true);
@@ -297,21 +297,6 @@ void FenetreExercice::recherche_GotFocus()
 
 // ---------------------------------------------------------------- keys
 
-bool FenetreExercice::flecheDansCase(int i, int toucheFleche)
-{
-    // Form1's rule; Multi has its own table.
-    if (toucheFleche == Qt::Key_Down) {
-        Command2_Click();
-        return true;
-    }
-    if (toucheFleche == Qt::Key_Up) {
-        const int n = nbCases();
-        donnerFocus(solution[static_cast<size_t>((i + n - 1) % n)]);
-        return true;
-    }
-    return false;
-}
-
 bool FenetreExercice::touche(QObject *o, QKeyEvent *k)
 {
     if (k->key() == Qt::Key_F12 && corriger->isEnabled()) {
@@ -322,8 +307,18 @@ bool FenetreExercice::touche(QObject *o, QKeyEvent *k)
         restart_Click();
         return true;
     }
-    const int i = indexSolution(o);
     auto *boite = qobject_cast<QLineEdit *>(o);
+    const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    // Enter in a text box presses the default button; a hidden one leaves
+    // the key to the box.
+    if (boite && entree && boutonDefaut_ && !boutonDefaut_->isHidden()) {
+        if (boutonDefaut_->isEnabled())
+            boutonDefaut_->click();
+        return true;
+    }
+    const int i = indexSolution(o);
+    if (i >= 0 && toucheCase(i, k->key()))
+        return true;
     if (i >= 0 || o == recherche) {
         const QString texte = k->text();
         const bool sansModif =
@@ -335,14 +330,7 @@ bool FenetreExercice::touche(QObject *o, QKeyEvent *k)
             return true;
         }
     }
-    if (i >= 0 && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down))
-        return flecheDansCase(i, k->key());
-    if (boite && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-        if (boutonDefaut_ && boutonDefaut_->isEnabled())
-            boutonDefaut_->click();
-        return true;
-    }
-    return false;
+    return boite && entree;
 }
 
 bool FenetreExercice::eventFilter(QObject *o, QEvent *e)
@@ -420,9 +408,9 @@ void FenetreExercice::afficherlettres(const QString &tir)
 
 void FenetreExercice::Command1_Click(int k)
 {
-    // Between pages the rows keep the correction's colours.
-    if (pageEnCours())
-        repeindreLigneCourante();
+    // The click took the focus from the current box, which went back to
+    // its normal colours.
+    repeindreLigneCourante();
     if (lettre == -1) {
         lettre = k;
         return;

@@ -132,8 +132,9 @@ protected:
     virtual int longueurMax(const QLineEdit *box) const = 0;
     // Where Enter, Down and Command2 send the focus from the current box.
     virtual int caseSuivante(int i) const = 0;
-    // An arrow key in answer box i; true when it moved the focus.
-    virtual bool flecheDansCase(int i, int touche);
+    // A key pressed in answer box i, before the key filter; true when the
+    // window took it (moves between boxes).
+    virtual bool toucheCase(int, int) { return false; }
     // Seconds rule hooks (Form1 only).
     virtual void entreeCaseSecondes(int) {}
     // `versRecherche`: the focus goes to the search box, whose text is the

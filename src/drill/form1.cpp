@@ -97,6 +97,83 @@ void Form1::construire()
     setWindowTitle(QStringLiteral("ENTRAINEMENT SCRABBLE - Varlune"));
     setFixedSize(px(20760), px(11160));
     creerCommun(drill::MoteurUnique::kLignesPage, drill::MoteurUnique::kLignesPage);
+    corriger->setText(QStringLiteral("Corriger (F12)"));
+    quitter->setText(QStringLiteral("Retour au sommaire"));
+
+    Command4 = new drill::Bouton(QStringLiteral("Changer de critère"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setAutoDefault(true);
+    Command4->setEnabled(false);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    auto etiquette = [this](const char *nom, const QString &texte) {
+        auto *l = new QLabel(texte, this);
+        l->setObjectName(QString::fromLatin1(nom));
+        return l;
+    };
+    voyant = etiquette("voyant", QString());
+    Label7 = etiquette("Label7", QString());
+    Label7->setTextFormat(Qt::RichText);
+    Label8 = etiquette("Label8", QStringLiteral("Nombre de fautes :"));
+    nbftot = etiquette("nbftot", QString());
+
+    // The layout: left, top, width, height in twips (labels size themselves:
+    // no width), font and size in points (none: the window's font).
+    struct Place {
+        QWidget *w;
+        int gauche, haut, largeur, hauteur;
+        const char *police;
+        double points;
+    };
+    const Place places[] = {
+        {restart, 675, 8400, 2175, 615, "Arial", 12},
+        {corriger, 16320, 8400, 1695, 615, "Arial", 12},
+        {Command2, 13560, 8640, 135, 495, nullptr, 0},
+        {recherche, 8040, 9480, 2820, 585, "Times New Roman", 20.25},
+        {valider, 11040, 9555, 975, 465, "Arial", 12},
+        {Label4, 675, 9300, 0, 0, "Arial", 12},
+        {motsleft, 2640, 9240, 735, 390, "Arial", 12},
+        {nbseries, 675, 9840, 0, 0, "Arial", 12},
+        {Label5, 435, 10440, 0, 0, "Arial", 9.75},
+        {seuiltxt, 2600, 10365, 255, 390, "Arial", 12},
+        {Label6, 3000, 10440, 0, 0, "Arial", 9.75},
+        {Command4, 435, 10755, 2895, 300, "Arial", 9.75},
+        {voyant, 3720, 9960, 0, 0, nullptr, 0},
+        {Label7, 9120, 10, 0, 0, "Arial", 20.25},
+        {Command3, 16635, 0, 2175, 300, "Arial", 9.75},
+        {police, 18840, 0, 0, 0, "Arial", 12},
+        {quitter, 19080, 0, 1335, 600, "Arial", 12},
+        {Label3, 18480, 8520, 0, 0, "Arial", 12},
+        {Check1, 19440, 8535, 255, 255, nullptr, 0},
+        {Label1, 18240, 9000, 0, 0, "Arial", 12},
+        {temps, 19080, 9000, 615, 390, "Arial", 12},
+        {Label2, 18240, 9480, 0, 0, "Arial", 12},
+        {tempstot, 18960, 9480, 960, 390, "Arial", 12},
+        {score, 16800, 9240, 0, 0, "Comic Sans MS", 14.25},
+        {tps, 16800, 9840, 0, 0, "Comic Sans MS", 14.25},
+        {Command5, 18480, 9960, 1455, 375, "Arial", 12},
+        {Label8, 16560, 10440, 0, 0, "Arial", 12},
+        {nbftot, 18720, 10440, 0, 0, "Arial", 12},
+    };
+    for (const Place &p : places) {
+        if (p.police)
+            p.w->setFont(policePoints(QString::fromLatin1(p.police), p.points));
+        if (auto *l = qobject_cast<QLabel *>(p.w))
+            placer(l, p.gauche, p.haut);
+        else
+            placer(p.w, p.gauche, p.haut, p.largeur, p.hauteur);
+    }
+    for (QLabel *l : {score, tps}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 192, 192));
+        l->setPalette(p);
+    }
+    peindre(seuiltxt, QColor(255, 255, 255));
+    // Its place lies within tile 8: kept beneath, it never hides a ninth
+    // letter.
+    Command2->lower();
 
     for (int r = 0; r < drill::MoteurUnique::kLignesPage; ++r) {
         placer(tirage[static_cast<size_t>(r)], gaucheTirage(r), hautLigne(r), 2820,
@@ -111,90 +188,6 @@ void Form1::construire()
     }
     gauchelettre = 6480;
     largeurlettre = 840;
-
-    placer(restart, 675, 8400, 2175, 615);
-    restart->setFont(policePoints(kArial, 12));
-    corriger->setText(QStringLiteral("Corriger (F12)"));
-    placer(corriger, 16320, 8400, 1695, 615);
-    corriger->setFont(policePoints(kArial, 12));
-    placer(Command2, 13560, 8640, 135, 495);
-    // Its place lies within tile 8: kept beneath, it never hides a ninth
-    // letter.
-    Command2->lower();
-    placer(recherche, 8040, 9480, 2820, 585);
-    recherche->setFont(policePoints(kTimes, 20.25));
-    placer(valider, 11040, 9555, 975, 465);
-    valider->setFont(policePoints(kArial, 12));
-    Label4->setFont(policePoints(kArial, 12));
-    placer(Label4, 675, 9300);
-    placer(motsleft, 2640, 9240, 735, 390);
-    motsleft->setFont(policePoints(kArial, 12));
-    nbseries->setFont(policePoints(kArial, 12));
-    placer(nbseries, 675, 9840);
-    Label5->setFont(policePoints(kArial, 9.75));
-    placer(Label5, 435, 10440);
-    placer(seuiltxt, 2600, 10365, 255, 390);
-    seuiltxt->setFont(policePoints(kArial, 12));
-    peindre(seuiltxt, QColor(255, 255, 255));
-    Label6->setFont(policePoints(kArial, 9.75));
-    placer(Label6, 3000, 10440);
-
-    Command4 = new drill::Bouton(QStringLiteral("Changer de critère"), this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setAutoDefault(true);
-    placer(Command4, 435, 10755, 2895, 300);
-    Command4->setFont(policePoints(kArial, 9.75));
-    Command4->setEnabled(false);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-
-    voyant = new QLabel(this);
-    voyant->setObjectName(QStringLiteral("voyant"));
-    placer(voyant, 3720, 9960);
-
-    Label7 = new QLabel(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setTextFormat(Qt::RichText);
-    Label7->setFont(policePoints(kArial, 20.25));
-    placer(Label7, 9120, 10);
-
-    placer(Command3, 16635, 0, 2175, 300);
-    Command3->setFont(policePoints(kArial, 9.75));
-    police->setFont(policePoints(kArial, 12));
-    placer(police, 18840, 0);
-    quitter->setText(QStringLiteral("Retour au sommaire"));
-    placer(quitter, 19080, 0, 1335, 600);
-    quitter->setFont(policePoints(kArial, 12));
-
-    Label3->setFont(policePoints(kArial, 12));
-    placer(Label3, 18480, 8520);
-    placer(Check1, 19440, 8535, 255, 255);
-    Label1->setFont(policePoints(kArial, 12));
-    placer(Label1, 18240, 9000);
-    placer(temps, 19080, 9000, 615, 390);
-    temps->setFont(policePoints(kArial, 12));
-    Label2->setFont(policePoints(kArial, 12));
-    placer(Label2, 18240, 9480);
-    placer(tempstot, 18960, 9480, 960, 390);
-    tempstot->setFont(policePoints(kArial, 12));
-    for (QLabel *l : {score, tps}) {
-        l->setFont(policePoints(QStringLiteral("Comic Sans MS"), 14.25, true));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 192, 192));
-        l->setPalette(p);
-    }
-    placer(score, 16800, 9240);
-    placer(tps, 16800, 9840);
-    placer(Command5, 18480, 9960, 1455, 375);
-    Command5->setFont(policePoints(kArial, 12));
-
-    Label8 = new QLabel(QStringLiteral("Nombre de fautes :"), this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setFont(policePoints(kArial, 12));
-    placer(Label8, 16560, 10440);
-    nbftot = new QLabel(this);
-    nbftot->setObjectName(QStringLiteral("nbftot"));
-    nbftot->setFont(policePoints(kArial, 12));
-    placer(nbftot, 18720, 10440);
 
     std::array<std::vector<QLabel *> *, drill::kNbMarqueurs> images = imagesParMarqueur();
     for (int m = 0; m < drill::kNbMarqueurs; ++m) {
@@ -348,6 +341,19 @@ int Form1::longueurMax(const QLineEdit *box) const
     if (ligne < 0)
         return -1;
     return static_cast<int>(tirage[static_cast<size_t>(ligne)]->text().size());
+}
+
+bool Form1::toucheCase(int i, int touche)
+{
+    if (touche == Qt::Key_Down) {
+        Command2_Click();
+        return true;
+    }
+    if (touche == Qt::Key_Up) {
+        donnerFocus(solution[static_cast<size_t>((i + nbCases() - 1) % nbCases())]);
+        return true;
+    }
+    return false;
 }
 
 void Form1::nouvelleserie()

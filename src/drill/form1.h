@@ -52,6 +52,7 @@ protected:
     QString lettresDuTirage(const QString &tir) const override;
     int longueurMax(const QLineEdit *box) const override;
     int caseSuivante(int i) const override { return (i + 1) % nbCases(); }
+    bool toucheCase(int i, int touche) override;
     void entreeCaseSecondes(int i) override;
     void sortieCaseSecondes(int i, bool versRecherche) override;
     void remettreCompteARebours() override;

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <numeric>
 
@@ -35,25 +37,28 @@ std::vector<qsizetype> tirerSansRemise(qsizetype n, qsizetype k, std::mt19937_64
     return choix;
 }
 
-// Expected word -> the rows that expect it.
-using IndexAttendus = QHash<QString, QList<int>>;
+struct HachageVue {
+    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+};
+// Views into texts that outlive the table: expected word -> its rows.
+using IndexVues = std::unordered_map<QStringView, std::vector<int>, HachageVue>;
 
 // A marker list is read whole at every correction, item by item, and ends
 // at its first empty item; a missing list marks nothing.
-void marquer(const char *fichier, unsigned bit, const IndexAttendus &attendus,
+void marquer(const char *fichier, unsigned bit, const IndexVues &attendus,
              std::vector<LigneCorrigee> &rangees)
 {
     QString texte;
     core::readText(QString::fromLatin1(fichier), texte);
     core::ItemReader lecteur(texte);
     while (!lecteur.atEnd()) {
-        const QString mot = lecteur.next();
+        const QStringView mot = lecteur.nextView();
         if (mot.isEmpty())
             break;
-        const auto it = attendus.constFind(mot);
-        if (it == attendus.constEnd())
+        const auto it = attendus.find(mot);
+        if (it == attendus.end())
             continue;
-        for (int r : *it)
+        for (int r : it->second)
             rangees[static_cast<size_t>(r)].marqueurs |= bit;
     }
 }
@@ -61,18 +66,46 @@ void marquer(const char *fichier, unsigned bit, const IndexAttendus &attendus,
 // Notes: word line, note line, ...; the words end at the first empty word
 // line; when a word has several notes the last one stays. A word line with
 // no note line after it (a cut file) gives no note.
-QHash<QString, QString> lireNotes(const IndexAttendus &attendus)
+void noter(const IndexVues &attendus, std::vector<LigneCorrigee> &rangees)
 {
-    QStringList infos;
-    core::readLines(QString::fromLatin1(kFichierNotes), infos);
-    QHash<QString, QString> notes;
+    QString texte;
+    core::readText(QString::fromLatin1(kFichierNotes), texte);
+    const QList<QStringView> infos = core::splitLineViews(texte);
     for (qsizetype i = 0; i + 1 < infos.size(); i += 2) {
         if (infos[i].isEmpty())
             break;
-        if (attendus.contains(infos[i]))
-            notes.insert(infos[i], infos[i + 1]);
+        const auto it = attendus.find(infos[i]);
+        if (it == attendus.end())
+            continue;
+        for (int r : it->second) {
+            LigneCorrigee &l = rangees[static_cast<size_t>(r)];
+            l.infobulleTirage = l.infobulleSolution = infos[i + 1].toString();
+            l.plat = true;
+        }
     }
-    return notes;
+}
+
+// The presence check of the missed lines, in one reading of the revision
+// file: the lines no item equals are appended, in the order given.
+bool ajouterAbsentes(const QString &chemin, const std::vector<QString> &lignes)
+{
+    IndexVues absentes;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        absentes[QStringView(lignes[i])].push_back(static_cast<int>(i));
+    QString texte;
+    core::readText(chemin, texte); // missing: no item yet
+    core::ItemReader lecteur(texte);
+    while (!lecteur.atEnd() && !absentes.empty())
+        absentes.erase(lecteur.nextView());
+    bool ok = true;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const auto it = absentes.find(QStringView(lignes[i]));
+        // Written once even when two rows miss the same line.
+        if (it == absentes.end() || it->second.front() != static_cast<int>(i))
+            continue;
+        ok = core::appendLine(chemin, lignes[i]) && ok;
+    }
+    return ok;
 }
 
 } // namespace
@@ -182,26 +215,19 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
     c.lignes = lignesPage_;
     c.rangees.resize(static_cast<size_t>(c.lignes));
 
-    IndexAttendus attendus;
     for (int r = 0; r < c.lignes; ++r) {
         LigneCorrigee &l = c.rangees[static_cast<size_t>(r)];
         l.tirage = tirageDeLigne(r);
         l.attendu = solutionDeLigne(r);
         l.texteTirage = l.tirage;
         l.texteSolution = reponses.value(r);
-        attendus[l.attendu].append(r);
     }
-
+    IndexVues attendus;
+    for (int r = 0; r < c.lignes; ++r)
+        attendus[QStringView(c.rangees[static_cast<size_t>(r)].attendu)].push_back(r);
     for (int m = 0; m < kNbMarqueurs; ++m)
         marquer(kListesMarqueurs[m], 1u << m, attendus, c.rangees);
-    const QHash<QString, QString> notes = lireNotes(attendus);
-    for (LigneCorrigee &l : c.rangees) {
-        const auto it = notes.constFind(l.attendu);
-        if (it != notes.constEnd()) {
-            l.infobulleTirage = l.infobulleSolution = *it;
-            l.plat = true;
-        }
-    }
+    noter(attendus, c.rangees);
 
     // The answer that was never left (F12 or the countdown at 0) gets its
     // verdict here; the boxes left before were judged as they were left.
@@ -209,10 +235,7 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
         c.voyant = juger(regles.casecourante, reponses.value(regles.casecourante),
                          regles.tempscase, regles.seuil);
 
-    const bool ecrireRevision = regles.toue != u"R" && !regles.app;
-    const QString cheminRev = cheminRevision(regles.util, fich);
-    bool revisionLue = false;
-    QSet<QString> dansRevision;
+    std::vector<QString> manquees;
 
     for (int r = 0; r < c.lignes; ++r) {
         LigneCorrigee &l = c.rangees[static_cast<size_t>(r)];
@@ -248,24 +271,14 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
             motsrates.push_back(ligne);
             rates_.insert(ligne);
         }
-        if (ecrireRevision) {
-            // The file is read once per correction; it only grows, and what
-            // this correction appends is added to what was read.
-            if (!revisionLue) {
-                QStringList items;
-                core::readItemsFromFile(cheminRev, items);
-                dansRevision = QSet<QString>(items.cbegin(), items.cend());
-                revisionLue = true;
-            }
-            if (!dansRevision.contains(ligne)) {
-                if (core::appendLine(cheminRev, ligne))
-                    dansRevision.insert(ligne);
-                else
-                    c.revisionEchouee = true;
-            }
-        }
+        manquees.push_back(ligne);
         l.texteTirage = l.attendu;
     }
+
+    // The revision file takes the missed lines it lacks, except in a
+    // revision run and in learning mode.
+    if (!manquees.empty() && regles.toue != u"R" && !regles.app)
+        c.revisionEchouee = !ajouterAbsentes(cheminRevision(regles.util, fich), manquees);
 
     if (regles.secondes) {
         for (int r = 0; r < kLignesPage; ++r) {

@@ -10,7 +10,7 @@
 #include "progress/majmenu.h"
 #include "users/reglages.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>

@@ -67,7 +67,7 @@ public:
     {
         for (qsizetype l : longueurs_) {
             const qsizetype debut = item.size() - l;
-            if (debut < pourcent + 4 || item[debut - 1] != u' ' || item[debut - 2] != u'-'
+            if (debut < pourcent + kEcartGenre || item[debut - 1] != u' ' || item[debut - 2] != u'-'
                 || item[debut - 3] != u' ')
                 continue;
             const auto it = entrees_.find(cle(item.sliced(debut)));

@@ -25,6 +25,13 @@ void TestTextFile::items_data()
     QTest::addRow("blank line is an empty item") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
     QTest::addRow("no final CR LF") << "a\r\nb" << QStringList{"a", "b"};
     QTest::addRow("semicolons stay") << "ABC;DEF\r\n" << QStringList{"ABC;DEF"};
+    // Long items are scanned by blocks of eight: ends inside and on the edge
+    // of a block, and a last item with no end at all.
+    QTest::addRow("long items")
+        << "0123456789ABCDEF,01234567\r\n0123456\n01234567890123456789012345678901 \r\n"
+           "27/03/2018 - 14:35 - 87% - 7v2_a.txt"
+        << QStringList{"0123456789ABCDEF", "01234567", "0123456", "01234567890123456789012345678901",
+                       "27/03/2018 - 14:35 - 87% - 7v2_a.txt"};
 }
 
 void TestTextFile::items()

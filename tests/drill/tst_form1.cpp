@@ -99,6 +99,8 @@ private slots:
     void titre_data();
     void titre();
     void premierePage();
+    void lancement_data();
+    void lancement();
     void filtreTouches_data();
     void filtreTouches();
     void plafond_data();
@@ -126,6 +128,7 @@ private slots:
     void finDeListe_data();
     void finDeListe();
     void listeVide();
+    void echecsDEcriture();
     void pageEntiereAuClavier();
     void fermetureRefusee();
     void retourAuSommaire();
@@ -239,6 +242,36 @@ void TestForm1::premierePage()
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
     QTest::keyClick(b.f->solution[0], Qt::Key_F8);
     QCOMPARE(b.f->tempsrestant, 300);
+}
+
+void TestForm1::lancement_data()
+{
+    QTest::addColumn<QString>("toue");
+    QTest::addColumn<bool>("apprentissage");
+    QTest::addColumn<QString>("restants");
+    QTest::addColumn<bool>("regleOuverte");
+    QTest::addRow("whole list") << "T" << false << "200" << false;
+    QTest::addRow("sample of 150") << "E" << false << "150" << false;
+    QTest::addRow("part") << "" << false << "200" << false;
+    QTest::addRow("revision") << "R" << false << "200" << true;
+    QTest::addRow("learning mode") << "T" << true << "200" << true;
+}
+
+void TestForm1::lancement()
+{
+    QFETCH(QString, toue);
+    QFETCH(bool, apprentissage);
+    QFETCH(QString, restants);
+    QFETCH(bool, regleOuverte);
+    Banc b(liste(200), toue);
+    b.app->contexte().app = apprentissage;
+    QVERIFY(b.pret());
+    b.commencer();
+    QCOMPARE(b.f->motsleft->text(), restants);
+    QCOMPARE(b.f->moteur.nbmots, restants.toLongLong());
+    QCOMPARE(b.f->Command4->isEnabled(), regleOuverte);
+    QCOMPARE(b.f->seuiltxt->isEnabled(), regleOuverte);
+    QCOMPARE(b.f->voyant->isVisible(), regleOuverte);
 }
 
 void TestForm1::filtreTouches_data()
@@ -856,6 +889,26 @@ void TestForm1::listeVide()
     QCOMPARE(b.son->joues, QStringList{"APP05.WAV"});
     QCOMPARE(b.f->score->text(), QStringLiteral("0/0"));
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());
+}
+
+void TestForm1::echecsDEcriture()
+{
+    // No user folder: the drill goes on and the title line says what was
+    // not written.
+    Banc b({"AEILMNU;ALUMINE"});
+    b.app->contexte().util = QStringLiteral("personne");
+    QVERIFY(b.pret());
+    b.commencer();
+    QTest::keyClick(b.f->solution[0], Qt::Key_F12);
+    QCOMPARE(b.f->notesTitre(), QStringList{"(révision non enregistrée)"});
+    QTest::keyClick(b.f->solution[0], Qt::Key_F8);
+    QTest::keyClicks(b.f->solution[0], QStringLiteral("ALUMINE"));
+    QTest::keyClick(b.f->solution[0], Qt::Key_F12);
+    QCOMPARE(b.f->Command1[0]->text(), QStringLiteral("B"));
+    QCOMPARE(b.f->notesTitre(),
+             (QStringList{"(révision non enregistrée)", "(score non enregistré)"}));
+    QVERIFY(b.f->Label7->text().contains("(score non enregistré)"));
+    QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
 }
 
 void TestForm1::pageEntiereAuClavier()

@@ -1,6 +1,7 @@
 // Row actions without the window: run context, revision file, sample check,
 // what is handed to the drill, and the refusals.
 #include "menu/actionsligne.h"
+#include "listesessai.h"
 #include "soutien.h"
 
 #include <QDir>
@@ -12,14 +13,6 @@ using menu::Fenetre;
 namespace {
 
 const QString kUtil = QStringLiteral("u");
-
-QStringList lignesListe(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("ABCDEF%1;SOL%1").arg(i);
-    return l;
-}
 
 menu::EtatLigne etatDe(const QString &code, int ligne, int compte, bool persomulti = false)
 {

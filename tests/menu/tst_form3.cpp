@@ -5,6 +5,7 @@
 #include "drill/form1.h"
 #include "menu/catalogue.h"
 #include "menu/form3.h"
+#include "listesessai.h"
 #include "soutien.h"
 #include "users/form2.h"
 
@@ -18,14 +19,6 @@
 namespace {
 
 const QString kUtil = QStringLiteral("Camille");
-
-QStringList lignesListe(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("ABCDEFG%1;SOLUTION%1").arg(i);
-    return l;
-}
 
 // Every list of the catalogue, each with its own number of lines, and two
 // lines in every part file.
@@ -647,7 +640,8 @@ void TstForm3::etiquettesCliquables()
     montrer("7");
     m.Label6[2]->setText("87% - T");
     QApplication::processEvents();
-    QVERIFY(m.Label6[2]->width() > 0);
+    // Labels size themselves to a text written by others too.
+    QVERIFY(m.Label6[2]->width() >= m.Label6[2]->fontMetrics().horizontalAdvance("87% - T"));
     QSignalSpy clics(m.Label6[2], &menu::Etiquette::clique);
     QTest::mouseClick(m.Label6[2], Qt::LeftButton);
     QCOMPARE(clics.size(), 1);

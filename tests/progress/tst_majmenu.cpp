@@ -1,6 +1,7 @@
 // The menu's date and score columns painted from the user's history, through
 // the real menu window and its category buttons.
 #include "application.h"
+#include "drill/fichiersexercice.h"
 #include "menu/catalogue.h"
 #include "menu/form3.h"
 #include "progress/majmenu.h"
@@ -15,17 +16,17 @@ namespace {
 const QString kUtil = QStringLiteral("Camille");
 const QString kHist = kUtil + QStringLiteral("/hist.dat");
 
-QString rec(const QString &jour, const QString &score, const QString &genre, const QString &nom)
+// A record as the drills write it, on the given day of March 2024 at 14:35;
+// an empty kind gives a part's record.
+QString rec(int jour, int pourMille, const QString &genre, const QString &nom)
 {
-    QString r = jour + QStringLiteral("/03/2024 - 14:35 - ") + score + QStringLiteral("% - ");
-    if (!genre.isEmpty())
-        r += genre + QStringLiteral(" - ");
-    return r + nom;
+    return drill::ligneHistorique(QDateTime(QDate(2024, 3, jour), QTime(14, 35)), pourMille, genre,
+                                  nom);
 }
 
-QString date(const QString &jour)
+QString date(int jour)
 {
-    return jour + QStringLiteral("/03/2024 - 14:35");
+    return QStringLiteral("%1/03/2024 - 14:35").arg(jour, 2, 10, QLatin1Char('0'));
 }
 
 QString nomCouleur(const QLabel *l)
@@ -123,50 +124,44 @@ void TstMajMenu::categorie_data()
     QTest::addColumn<QStringList>("attendu");
 
     const QStringList bt{
-        rec("01", "94.9", "T", "3lc.txt"),
-        rec("02", "100", "R", "3lt.txt"),
-        rec("03", "80", "E", "vb45.txt"),
-        rec("04", "80", "", "vb6_a.txt"),
-        rec("06", "90.5", "", "vb6_c.txt"),
-        rec("05", "100", "", "vb6_b.txt"),
-        rec("07", "95", "T", "4lc.txt"),
-        rec("08", "79.9", "", "5lc_b.txt"),
+        rec(1, 949, "T", "3lc.txt"),
+        rec(2, 1000, "R", "3lt.txt"),
+        rec(3, 800, "E", "vb45.txt"),
+        rec(4, 800, "", "vb6_a.txt"),
+        rec(6, 905, "", "vb6_c.txt"),
+        rec(5, 1000, "", "vb6_b.txt"),
+        rec(7, 950, "T", "4lc.txt"),
+        rec(8, 799, "", "5lc_b.txt"),
     };
-    QTest::addRow("bt")
-        << QStringList{"Command1"} << bt << "C"
-        << QStringList{date("01") + "|94.9% - T|orange",
-                       "",
-                       date("03") + "|80% - E|orange",
-                       date("06") + "|90.2% - Ts|orange",
-                       date("07") + "|95% - T|vert",
-                       date("08") + "|79.9% - b|rouge",
-                       "",
-                       ""};
-    QTest::addRow("bt, French desktop")
-        << QStringList{"Command1"} << bt << "fr_FR"
-        << QStringList{date("01") + "|94.9% - T|orange",
-                       "",
-                       date("03") + "|80% - E|orange",
-                       date("06") + "|90,2% - Ts|orange",
-                       date("07") + "|95% - T|vert",
-                       date("08") + "|79,9% - b|rouge",
-                       "",
-                       ""};
+    // The whole-list rows copy the record's "."; the roll-ups follow the
+    // desktop's decimal separator.
+    for (const auto &[locale, sep] : {std::pair{"C", "."}, std::pair{"fr_FR", ","}}) {
+        QTest::addRow("bt, locale %s", locale)
+            << QStringList{"Command1"} << bt << QString::fromLatin1(locale)
+            << QStringList{date(1) + "|94.9% - T|orange",
+                           "",
+                           date(3) + "|80% - E|orange",
+                           date(6) + "|90" + sep + "2% - Ts|orange",
+                           date(7) + "|95% - T|vert",
+                           date(8) + "|79" + sep + "9% - b|rouge",
+                           "",
+                           ""};
+    }
     QTest::addRow("8: four parts rolled up")
         << QStringList{"Command3", "Command7_3"}
-        << QStringList{rec("01", "100", "", "8v3_a.txt"), rec("02", "90", "", "8v3_b.txt"),
-                       rec("03", "80", "", "8v3_c.txt"), rec("04", "70", "", "8v3_d.txt"),
-                       rec("05", "60", "T", "8up.txt"), rec("06", "100", "", "8up_a.txt")}
+        << QStringList{rec(1, 1000, "", "8v3_a.txt"), rec(2, 900, "", "8v3_b.txt"),
+                       rec(3, 800, "", "8v3_c.txt"), rec(4, 700, "", "8v3_d.txt"),
+                       rec(5, 600, "T", "8up.txt"), rec(6, 1000, "", "8up_a.txt")}
         << "C"
-        << QStringList{date("05") + "|60% - T|rouge", "", "", "", "", "", "",
-                       date("04") + "|85% - Ts|orange"};
+        << QStringList{date(5) + "|60% - T|rouge", "", "", "", "", "", "",
+                       date(4) + "|85% - Ts|orange"};
     QTest::addRow("conja: 8at's part beside z8")
         << QStringList{"Command3", "Command7_0"}
-        << QStringList{rec("01", "50", "T", "z8.txt"), rec("02", "96", "", "8at_a.txt")} << "C"
-        << QStringList{"", "", date("02") + "|96% - a|vert", "", "", "",
-                       date("01") + "|50% - T|rouge", ""};
+        << QStringList{rec(1, 500, "T", "z8.txt"), rec(2, 960, "", "8at_a.txt")} << "C"
+        << QStringList{"", "", date(2) + "|96% - a|vert", "", "", "",
+                       date(1) + "|50% - T|rouge", ""};
     QTest::addRow("lc78 has no rows")
-        << QStringList{"Command3", "Command7_4"} << QStringList{rec("01", "50", "T", "78v7.txt")}
+        << QStringList{"Command3", "Command7_4"} << QStringList{rec(1, 500, "T", "78v7.txt")}
         << "C" << QStringList(8, QString());
 }
 
@@ -189,43 +184,43 @@ void TstMajMenu::categorie()
 // shown is blanked when the history has nothing for it.
 void TstMajMenu::retourSansRedessin()
 {
-    dossier_->ecrire(kHist, {rec("01", "97", "", "vb6_a.txt"), rec("01", "90", "T", "3lc.txt")});
+    dossier_->ecrire(kHist, {rec(1, 970, "", "vb6_a.txt"), rec(1, 900, "T", "3lc.txt")});
     Form3 &m = ouvrir();
     cliquer("Command1");
-    QCOMPARE(rangee(m, 3), date("01") + "|97% - a|vert");
+    QCOMPARE(rangee(m, 3), date(1) + "|97% - a|vert");
 
-    dossier_->ecrire(kHist, {rec("01", "97", "", "vb6_a.txt"), rec("02", "70", "", "vb6_b.txt")});
+    dossier_->ecrire(kHist, {rec(1, 970, "", "vb6_a.txt"), rec(2, 700, "", "vb6_b.txt")});
     m.maj();
-    QCOMPARE(rangee(m, 3), date("02") + "|70% - b|rouge");
-    QCOMPARE(rangee(m, 0), date("01") + "|90% - T|orange");
+    QCOMPARE(rangee(m, 3), date(2) + "|70% - b|rouge");
+    QCOMPARE(rangee(m, 0), date(1) + "|90% - T|orange");
 
     // New thresholds recolour what stays.
     app_->reglages().seuilch = 90;
     app_->reglages().seuilcb = 60;
     dossier_->ecrire(kHist, {});
     m.maj();
-    QCOMPARE(rangee(m, 3), date("02") + "|70% - b|orange");
-    QCOMPARE(rangee(m, 0), date("01") + "|90% - T|vert");
+    QCOMPARE(rangee(m, 3), date(2) + "|70% - b|orange");
+    QCOMPARE(rangee(m, 0), date(1) + "|90% - T|vert");
 }
 
 // Row 7 of "autres" follows the text of Text2 at each call, OK or not.
 void TstMajMenu::listePersonnelle()
 {
-    dossier_->ecrire(kHist, {rec("01", "70", "T", "perso.txt"), rec("02", "99", "E", "autre.txt"),
-                             rec("03", "10", "T", "monperso.txt")});
+    dossier_->ecrire(kHist, {rec(1, 700, "T", "perso.txt"), rec(2, 990, "E", "autre.txt"),
+                             rec(3, 100, "T", "monperso.txt")});
     Form3 &m = ouvrir();
     cliquer("Command5");
     cliquer("Command15_2");
-    QCOMPARE(rangee(m, 7), date("01") + "|70% - T|rouge");
+    QCOMPARE(rangee(m, 7), date(1) + "|70% - T|rouge");
 
     m.Text2->setText("autre.txt");
     m.maj();
-    QCOMPARE(rangee(m, 7), date("02") + "|99% - E|vert");
+    QCOMPARE(rangee(m, 7), date(2) + "|99% - E|vert");
 
     for (const QString &nom : {QStringLiteral("rien.txt"), QString()}) {
         m.Text2->setText(nom);
         m.maj();
-        QCOMPARE(rangee(m, 7), date("02") + "|99% - E|vert");
+        QCOMPARE(rangee(m, 7), date(2) + "|99% - E|vert");
     }
 }
 
@@ -233,13 +228,13 @@ void TstMajMenu::listePersonnelle()
 // category shown before; the titles stay empty.
 void TstMajMenu::groupeApresCategorie()
 {
-    dossier_->ecrire(kHist, {rec("01", "85", "T", "4lc.txt")});
+    dossier_->ecrire(kHist, {rec(1, 850, "T", "4lc.txt")});
     Form3 &m = ouvrir();
     cliquer("Command1");
     cliquer("Command3");
     QCOMPARE(rangee(m, 4), QString());
     m.maj();
-    QCOMPARE(rangee(m, 4), date("01") + "|85% - T|orange");
+    QCOMPARE(rangee(m, 4), date(1) + "|85% - T|orange");
     QVERIFY(m.Label1[4]->text().isEmpty());
 }
 
@@ -254,12 +249,12 @@ void TstMajMenu::historiqueAbsent()
 // A user name is a folder of the working folder, never a way out of it.
 void TstMajMenu::dossierHorsDuDossierDeTravail()
 {
-    dossier_->ecrire("hist.dat", {rec("01", "85", "T", "3lc.txt")});
+    dossier_->ecrire("hist.dat", {rec(1, 850, "T", "3lc.txt")});
     QVERIFY(progress::calculerColonnes(".", "bt", "", 95, 80)[0].score.isEmpty());
-    dossier_->ecrire("a/b/hist.dat", {rec("01", "85", "T", "3lc.txt")});
+    dossier_->ecrire("a/b/hist.dat", {rec(1, 850, "T", "3lc.txt")});
     QVERIFY(progress::calculerColonnes("a/b", "bt", "", 95, 80)[0].score.isEmpty());
     QCOMPARE(progress::calculerColonnes(kUtil, "bt", "", 95, 80)[0].score, QString());
-    dossier_->ecrire(kHist, {rec("01", "85", "T", "3lc.txt")});
+    dossier_->ecrire(kHist, {rec(1, 850, "T", "3lc.txt")});
     QCOMPARE(progress::calculerColonnes(kUtil, "bt", "", 95, 80)[0].score,
              QStringLiteral("85% - T"));
 }

@@ -1,0 +1,216 @@
+// The data built from the installed French dictionary: every catalogue
+// file and part exists, is not empty and holds only well-formed lines of
+// its window's form; marker lists, notes, pictures and sound fit the
+// drills' tables.
+#include "builder/constructeur.h"
+#include "builder/images.h"
+#include "builder/notes.h"
+#include "core/textfile.h"
+#include "drill/fichiersexercice.h"
+#include "drill/son.h"
+#include "menu/catalogue.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace donnees;
+
+namespace {
+
+// The "total=" sizes of the help line, which the selections keep to.
+const QMap<QString, int> kTotaux = {{"vb45.txt", 246},  {"vb6.txt", 712},  {"vb7.txt", 1215},
+                                    {"vb8.txt", 1467},  {"vb9.txt", 1300}, {"6lc.txt", 970},
+                                    {"4lt.txt", 1568},  {"5lt.txt", 3676}};
+
+bool lettresA_Z(const QString &t)
+{
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
+QString trie(QString t)
+{
+    t.remove(u'+');
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+// The draw's letters are the solution's, a "+" standing for each letter to
+// find ("+ABOT"), or only joining a word and the letter to add ("AIMER+T").
+bool tirageDe(const QString &tirage, const QString &solution)
+{
+    const qsizetype plus = tirage.count(u'+');
+    const qsizetype manquantes = solution.size() - (tirage.size() - plus);
+    if (manquantes != plus && manquantes != 0)
+        return false;
+    QString reste = solution;
+    for (QChar c : tirage) {
+        if (c == u'+')
+            continue;
+        const qsizetype i = reste.indexOf(c);
+        if (i < 0)
+            return false;
+        reste.remove(i, 1);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDonneesReelles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listes_data();
+    void listes();
+    void parties();
+    void marqueurs();
+    void notes();
+    void imagesEtSon();
+
+private:
+    QString chemin(const QString &relatif) const { return dossier_.filePath(relatif); }
+    QStringList lire(const QString &relatif) const
+    {
+        QStringList l;
+        core::readLines(chemin(relatif), l);
+        return l;
+    }
+    QTemporaryDir dossier_;
+};
+
+void TestDonneesReelles::initTestCase()
+{
+    QString aff, dic;
+    if (!trouverDictionnaire(QString::fromLatin1(kDossierDictionnaireDefaut), aff, dic))
+        QSKIP("Dictionnaire français absent de /usr/share/hunspell (paquet hunspell-fr-comprehensive) : "
+              "données réelles non vérifiées.");
+    QVERIFY(dossier_.isValid());
+    Options o;
+    o.dossier = dossier_.path();
+    Bilan bilan;
+    QVERIFY2(construireDossier(o, bilan), qPrintable(bilan.erreur));
+    QVERIFY2(bilan.avertissements.isEmpty(), qPrintable(bilan.avertissements.join("\n")));
+}
+
+void TestDonneesReelles::listes_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("minSolutions");
+    QTest::addColumn<int>("maxSolutions");
+    QStringList vus;
+    for (const menu::Ligne &l : menu::toutesLesLignes()) {
+        if (l.perso() || vus.contains(l.fichier))
+            continue;
+        vus << l.fichier;
+        int mini = 1, maxi = 1;
+        if (l.fenetre == menu::Fenetre::Multi) {
+            const QString &f = l.fichier;
+            const int n = f.contains("duos")       ? 2
+                          : f.contains("trios")    ? 3
+                          : f.contains("quatuors") ? 4
+                          : f.contains("quintets") ? 5
+                                                   : 0;
+            mini = n ? n : 2;
+            maxi = n ? n : 3; // anaverbes: two or three verbs
+        }
+        QTest::addRow("%s", qPrintable(l.fichier)) << l.fichier << mini << maxi;
+    }
+}
+
+void TestDonneesReelles::listes()
+{
+    QFETCH(QString, fichier);
+    QFETCH(int, minSolutions);
+    QFETCH(int, maxSolutions);
+    const QStringList lignes = lire("listes/" + fichier);
+    QVERIFY2(!lignes.isEmpty(), "liste vide");
+    const bool multi = maxSolutions > 1;
+    QVERIFY(lignes.size() <= (multi ? 10000 : 15000));
+    if (kTotaux.contains(fichier))
+        QVERIFY(lignes.size() <= kTotaux[fichier]);
+    for (const QString &ligne : lignes) {
+        QVERIFY2(!ligne.contains(u',') && !ligne.contains(u'"'), qPrintable(ligne));
+        if (!multi) {
+            drill::LigneUnique u;
+            QVERIFY2(drill::lireLigneUnique(ligne, u), qPrintable(ligne));
+            QVERIFY2(lettresA_Z(u.solution), qPrintable(ligne));
+            QVERIFY2(tirageDe(u.tirage, u.solution), qPrintable(ligne));
+            continue;
+        }
+        drill::LigneMulti m;
+        QVERIFY2(drill::lireLigneMulti(ligne, m), qPrintable(ligne));
+        QVERIFY2(m.solutions.size() >= minSolutions && m.solutions.size() <= maxSolutions,
+                 qPrintable(ligne));
+        QStringList triees = m.solutions;
+        triees.sort();
+        QCOMPARE(m.solutions, triees);
+        QCOMPARE(m.solutions.removeDuplicates(), 0);
+        for (const QString &s : m.solutions) {
+            QVERIFY2(lettresA_Z(s), qPrintable(ligne));
+            QVERIFY2(trie(s) == m.tirage, qPrintable(ligne));
+        }
+    }
+}
+
+void TestDonneesReelles::parties()
+{
+    for (const menu::Ligne &l : menu::toutesLesLignes()) {
+        if (!l.divisee())
+            continue;
+        QStringList ensemble;
+        for (const QString &p : menu::fichiersParties(l)) {
+            const QStringList lignes = lire("listes/" + p);
+            QVERIFY2(!lignes.isEmpty(), qPrintable(p));
+            ensemble += lignes;
+        }
+        QCOMPARE(ensemble, lire("listes/" + l.fichier));
+    }
+}
+
+void TestDonneesReelles::marqueurs()
+{
+    for (const char *ods : {"ods5.txt", "ods6.txt", "ods7.txt"})
+        QVERIFY(lire(QStringLiteral("listes/") + ods).isEmpty());
+    const QStringList vbi = lire("listes/vbi.txt");
+    const QStringList inv = lire("listes/inv.txt");
+    QVERIFY(!vbi.isEmpty() && vbi.size() <= kMaxParticipesInvariables);
+    QVERIFY(!inv.isEmpty() && inv.size() <= kMaxMotsInvariables);
+    for (const QString &m : vbi + inv)
+        QVERIFY2(lettresA_Z(m), qPrintable(m));
+    QVERIFY(vbi.contains("DORMI"));
+    QVERIFY(!vbi.contains("MANGE"));
+    QVERIFY(inv.contains("ALORS") || inv.contains("JAMAIS") || inv.contains("TOUJOURS"));
+    const QStringList perso = lire("listes/perso.txt");
+    QVERIFY(!perso.isEmpty());
+    for (const QString &l : perso)
+        QVERIFY(l.indexOf(u';') > 0);
+}
+
+void TestDonneesReelles::notes()
+{
+    const QStringList n = lire("infosouris.txt");
+    QVERIFY(!n.isEmpty() && n.size() <= kMaxLignesNotes);
+    QCOMPARE(n.size() % 2, 0);
+    for (qsizetype i = 0; i < n.size(); i += 2) {
+        QVERIFY2(lettresA_Z(n[i]), qPrintable(n[i]));
+        QVERIFY2(!n[i + 1].isEmpty() && !n[i + 1].contains(u','), qPrintable(n[i + 1]));
+    }
+}
+
+void TestDonneesReelles::imagesEtSon()
+{
+    const QMap<QString, QSize> tailles = {
+        {"images/ods5_28x28.bmp", {28, 28}},      {"images/ods6_28x28.bmp", {28, 28}},
+        {"images/ods7_28x28.bmp", {28, 28}},      {"images/ppi_28x28.bmp", {28, 28}},
+        {"images/inv_28x28.bmp", {28, 28}},       {"images/ods5_22x22.bmp", {22, 22}},
+        {"images/anagrammes_8L.png", {718, 358}}, {"images/anagrammes_7L.png", {723, 603}}};
+    for (auto it = tailles.cbegin(); it != tailles.cend(); ++it)
+        QCOMPARE(QImage(chemin(it.key())).size(), it.value());
+    const auto duree = drill::dureeWavMs(chemin("APP05.WAV"));
+    QVERIFY(duree.has_value());
+    QVERIFY(*duree >= 500 && *duree <= 2000);
+}
+
+QTEST_MAIN(TestDonneesReelles)
+#include "tst_donneesreelles.moc"
