@@ -3,7 +3,12 @@
 #include "drill/form1.h"
 #include "drill/son.h"
 #include "menu/form3.h"
+#include "progress/dialog.h"
+#include "users/dialog1.h"
+#include "users/dialog2.h"
 #include "users/form2.h"
+
+#include <QCheckBox>
 
 Application::Application(std::unique_ptr<drill::Son> son)
     : son_(son ? std::move(son) : std::make_unique<drill::SonSysteme>()),
@@ -15,7 +20,9 @@ Application::~Application() = default;
 
 bool Application::sonActif() const
 {
-    return reglages_.son == 1;
+    if (dialog2_ && dialog2_->ouvert())
+        return dialog2_->Check1->isChecked();
+    return users::sonCoche(reglages_.son);
 }
 
 Form1 &Application::form1()
@@ -37,6 +44,27 @@ Form3 &Application::form3()
     if (!form3_)
         form3_ = std::make_unique<Form3>(*this);
     return *form3_;
+}
+
+Dialog &Application::dialog()
+{
+    if (!dialog_)
+        dialog_ = std::make_unique<Dialog>();
+    return *dialog_;
+}
+
+Dialog1 &Application::dialog1()
+{
+    if (!dialog1_)
+        dialog1_ = std::make_unique<Dialog1>(*this);
+    return *dialog1_;
+}
+
+Dialog2 &Application::dialog2()
+{
+    if (!dialog2_)
+        dialog2_ = std::make_unique<Dialog2>(*this);
+    return *dialog2_;
 }
 
 void Application::maj()

@@ -10,6 +10,9 @@
 #include <memory>
 #include <random>
 
+class Dialog;
+class Dialog1;
+class Dialog2;
 class Form1;
 class Form2;
 class Form3;
@@ -47,6 +50,12 @@ public:
     Form1 &form1();
     Form2 &form2();
     Form3 &form3();
+    // The history window.
+    Dialog &dialog();
+    // The about box and picture window.
+    Dialog1 &dialog1();
+    // The options dialog.
+    Dialog2 &dialog2();
     bool menuCree() const { return form3_ != nullptr; }
 
     // Refreshes the menu's score columns when the menu exists.
@@ -60,4 +69,7 @@ private:
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
+    std::unique_ptr<Dialog> dialog_;
+    std::unique_ptr<Dialog1> dialog1_;
+    std::unique_ptr<Dialog2> dialog2_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/textfile.h"
 
+#include <QHash>
+
 namespace drill {
 
 bool lireLigneUnique(const QString &ligne, LigneUnique &out)
@@ -45,13 +47,31 @@ QString cheminRevision(const QString &util, const QString &fichierListe)
     return util + u'/' + nomRevision(fichierListe);
 }
 
-bool ajouterRevision(const QString &chemin, const QString &ligne)
+bool ajouterRevisions(const QString &chemin, const QStringList &lignes)
 {
-    QStringList items;
-    core::readItemsFromFile(chemin, items); // missing: no item yet
-    if (items.contains(ligne))
-        return true;
-    return core::appendLine(chemin, ligne);
+    // Each wanted line, and whether the file (or an earlier append) has it.
+    QHash<QStringView, bool> presentes;
+    for (const QString &l : lignes)
+        presentes.insert(QStringView(l), false);
+    qsizetype aTrouver = presentes.size();
+    QString texte;
+    core::readText(chemin, texte); // missing: no item yet
+    core::ItemReader lecteur(texte);
+    while (aTrouver > 0 && !lecteur.atEnd()) {
+        const auto it = presentes.find(lecteur.nextView());
+        if (it != presentes.end() && !it.value()) {
+            it.value() = true;
+            --aTrouver;
+        }
+    }
+    bool ok = true;
+    for (const QString &l : lignes) {
+        bool &presente = presentes[QStringView(l)];
+        if (!presente)
+            ok = core::appendLine(chemin, l) && ok;
+        presente = true;
+    }
+    return ok;
 }
 
 int scorePourMille(qint64 mots, qint64 fautes)

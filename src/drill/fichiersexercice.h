@@ -36,9 +36,14 @@ QString repliPartie(const QString &nom);
 QString nomRevision(const QString &fichierListe);
 QString cheminRevision(const QString &util, const QString &fichierListe);
 
-// Appends `ligne` unless an item of the file already equals it. A missing
-// file counts as empty and is created. False when the append fails.
-bool ajouterRevision(const QString &chemin, const QString &ligne);
+// Appends each line that no item of the file equals yet, in the order
+// given, once even when the list repeats it; the file is read once. A
+// missing file counts as empty and is created. False when an append fails.
+bool ajouterRevisions(const QString &chemin, const QStringList &lignes);
+inline bool ajouterRevision(const QString &chemin, const QString &ligne)
+{
+    return ajouterRevisions(chemin, {ligne});
+}
 
 // Score of a run in tenths of a percent: (mots - fautes) / mots rounded to
 // the nearest thousandth, halves up. mots must be > 0.

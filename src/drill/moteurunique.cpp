@@ -85,29 +85,6 @@ void noter(const IndexVues &attendus, std::vector<LigneCorrigee> &rangees)
     }
 }
 
-// The presence check of the missed lines, in one reading of the revision
-// file: the lines no item equals are appended, in the order given.
-bool ajouterAbsentes(const QString &chemin, const std::vector<QString> &lignes)
-{
-    IndexVues absentes;
-    for (size_t i = 0; i < lignes.size(); ++i)
-        absentes[QStringView(lignes[i])].push_back(static_cast<int>(i));
-    QString texte;
-    core::readText(chemin, texte); // missing: no item yet
-    core::ItemReader lecteur(texte);
-    while (!lecteur.atEnd() && !absentes.empty())
-        absentes.erase(lecteur.nextView());
-    bool ok = true;
-    for (size_t i = 0; i < lignes.size(); ++i) {
-        const auto it = absentes.find(QStringView(lignes[i]));
-        // Written once even when two rows miss the same line.
-        if (it == absentes.end() || it->second.front() != static_cast<int>(i))
-            continue;
-        ok = core::appendLine(chemin, lignes[i]) && ok;
-    }
-    return ok;
-}
-
 } // namespace
 
 MoteurUnique::Chargement MoteurUnique::charger(const QString &fichier)
@@ -235,7 +212,7 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
         c.voyant = juger(regles.casecourante, reponses.value(regles.casecourante),
                          regles.tempscase, regles.seuil);
 
-    std::vector<QString> manquees;
+    QStringList manquees;
 
     for (int r = 0; r < c.lignes; ++r) {
         LigneCorrigee &l = c.rangees[static_cast<size_t>(r)];
@@ -271,14 +248,14 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
             motsrates.push_back(ligne);
             rates_.insert(ligne);
         }
-        manquees.push_back(ligne);
+        manquees.append(ligne);
         l.texteTirage = l.attendu;
     }
 
     // The revision file takes the missed lines it lacks, except in a
     // revision run and in learning mode.
     if (!manquees.empty() && regles.toue != u"R" && !regles.app)
-        c.revisionEchouee = !ajouterAbsentes(cheminRevision(regles.util, fich), manquees);
+        c.revisionEchouee = !ajouterRevisions(cheminRevision(regles.util, fich), manquees);
 
     if (regles.secondes) {
         for (int r = 0; r < kLignesPage; ++r) {

@@ -7,7 +7,11 @@
 #include "menu/actionsligne.h"
 #include "menu/badges.h"
 #include "menu/comptage.h"
+#include "menu/survols.h"
+#include "progress/dialog.h"
 #include "progress/majmenu.h"
+#include "users/dialog1.h"
+#include "users/dialog2.h"
 #include "users/reglages.h"
 
 #include <QCoreApplication>
@@ -211,6 +215,7 @@ void Form3::construire()
         Label1[k]->setFont(gras);
         Label5[k]->setFont(gras);
         Label6[k]->setFont(gras);
+        connect(Label6[k], &Etiquette::clique, this, [this, k] { progress::Label6_Click(*this, k); });
         Command6[k] = bouton(menu::nomIndexe("Command6", k), QStringLiteral("Echantillon"),
                              rectTwips(7320, menu::hautLigne(k), 975, 495));
         Command14[k] = bouton(menu::nomIndexe("Command14", k), QStringLiteral("Tout"),
@@ -302,16 +307,14 @@ void Form3::construire()
     connect(Command16, &QPushButton::clicked, this, &Form3::Command16_Click);
     connect(Command10, &QPushButton::clicked, this, [this] { finProgramme_(); });
     connect(app, &QCheckBox::toggled, this, [this](bool coche) { app_.contexte().app = coche; });
-    connect(Command12, &QPushButton::clicked, this,
-            [this] { avertir(QStringLiteral("Les options ne sont pas encore disponibles.")); });
-    connect(Command13, &QPushButton::clicked, this, [this] {
-        avertir(QStringLiteral("La fenêtre « A propos de Varlune » n'est pas encore disponible."));
-    });
-    for (QPushButton *b : Command11)
-        connect(b, &QPushButton::clicked, this, [this] {
-            avertir(QStringLiteral("Les tableaux d'anagrammes ne sont pas encore disponibles."));
-        });
+    connect(Command12, &QPushButton::clicked, this, [this] { app_.dialog2().ouvrir(); });
+    connect(Command13, &QPushButton::clicked, this, [this] { app_.dialog1().montrerApropos(); });
+    for (int i = 0; i < int(Command11.size()); ++i)
+        connect(Command11[i], &QPushButton::clicked, this,
+                [this, i] { app_.dialog1().montrerImage(i); });
 
+    // The help line follows the pointer.
+    new menu::Survols(*this);
     effacer();
 }
 

@@ -34,20 +34,7 @@ bool estScore(QStringView s)
     return chiffre;
 }
 
-// Position of the record's "%", or -1 for a damaged record (no "%" from
-// column 21 on, or no number before it), which is passed over: it has no
-// score to show.
-qsizetype positionPourcent(QStringView item)
-{
-    const qsizetype p = item.indexOf(u'%', kDebutRecherche);
-    if (p <= kDebutScore || !estScore(item.sliced(kDebutScore, p - kDebutScore)))
-        return -1;
-    return p;
-}
-
-// The record names a list by its last field: the text after a " - " that
-// follows the score. A bare "ends with" would let "perso.txt" take the
-// series of "monperso.txt", and an empty name take every series.
+// The names of the lists shown, looked up by the record's last field.
 class Noms {
 public:
     explicit Noms(const QStringList &noms)
@@ -66,11 +53,9 @@ public:
     void pourChaqueListe(QStringView item, qsizetype pourcent, F &&f) const
     {
         for (qsizetype l : longueurs_) {
-            const qsizetype debut = item.size() - l;
-            if (debut < pourcent + kEcartGenre || item[debut - 1] != u' ' || item[debut - 2] != u'-'
-                || item[debut - 3] != u' ')
+            if (!champListe(item, pourcent, l))
                 continue;
-            const auto it = entrees_.find(cle(item.sliced(debut)));
+            const auto it = entrees_.find(cle(item.sliced(item.size() - l)));
             if (it != entrees_.end()) {
                 for (int e : it->second)
                     f(e);
@@ -94,6 +79,22 @@ double scoreDe(const QString &releve)
 }
 
 } // namespace
+
+// A damaged record is passed over: it has no score to show.
+qsizetype positionPourcent(QStringView releve)
+{
+    const qsizetype p = releve.indexOf(u'%', kDebutRecherche);
+    if (p <= kDebutScore || !estScore(releve.sliced(kDebutScore, p - kDebutScore)))
+        return -1;
+    return p;
+}
+
+bool champListe(QStringView releve, qsizetype pourcent, qsizetype longueur)
+{
+    const qsizetype debut = releve.size() - longueur;
+    return longueur > 0 && pourcent >= 0 && debut >= pourcent + kEcartGenre
+           && releve.sliced(debut - 3, 3) == u" - ";
+}
 
 Couleur couleurScore(const QString &cellule, int seuilch, int seuilcb)
 {

@@ -28,6 +28,16 @@ struct Cellule {
     Couleur couleur = Couleur::Aucune;
 };
 
+// Position of a record's "%" (the first from column 21 on), or -1 for a
+// damaged record: no "%" there, or no score before it.
+qsizetype positionPourcent(QStringView releve);
+
+// Whether the record's last `longueur` characters are its list field: they
+// follow a " - " that stands after the "% - " of the score whose "%" is at
+// `pourcent`. A bare "ends with" would let "perso.txt" take the series of
+// "monperso.txt", and an empty name take every series.
+bool champListe(QStringView releve, qsizetype pourcent, qsizetype longueur);
+
 // Colour of a score cell's text: the number before its last 5 characters
 // (6 for "% - Ts"), "." as decimal point; Aucune for an empty cell.
 Couleur couleurScore(const QString &cellule, int seuilch, int seuilcb);

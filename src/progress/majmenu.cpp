@@ -10,12 +10,27 @@
 
 namespace progress {
 
+namespace {
+
+ListeLigne listeDe(const menu::Ligne &l, const QString &perso)
+{
+    return {l.perso() ? perso : l.fichier, menu::fichiersParties(l)};
+}
+
+} // namespace
+
 QList<ListeLigne> listesCategorie(const QString &codecat, const QString &perso)
 {
     QList<ListeLigne> r;
     for (const menu::Ligne &l : menu::lignes(codecat))
-        r.append({l.perso() ? perso : l.fichier, menu::fichiersParties(l)});
+        r.append(listeDe(l, perso));
     return r;
+}
+
+ListeLigne listeDeLigne(const QString &codecat, int ligne, const QString &perso)
+{
+    const menu::Ligne *l = menu::ligne(codecat, ligne);
+    return l ? listeDe(*l, perso) : ListeLigne{};
 }
 
 QString cheminHistorique(const QString &util)
@@ -34,15 +49,20 @@ bool dossierSimple(const QString &util)
 
 } // namespace
 
-std::array<Cellule, kLignes> calculerColonnes(const QString &util, const QString &codecat,
-                                              const QString &perso, int seuilch, int seuilcb,
-                                              const QLocale &locale)
+QString lireHistorique(const QString &util)
 {
     QString historique;
     if (dossierSimple(util))
         core::readText(cheminHistorique(util), historique);
+    return historique;
+}
+
+std::array<Cellule, kLignes> calculerColonnes(const QString &util, const QString &codecat,
+                                              const QString &perso, int seuilch, int seuilcb,
+                                              const QLocale &locale)
+{
     ColonnesScore colonnes(locale);
-    colonnes.calculer(historique, listesCategorie(codecat, perso), seuilch, seuilcb);
+    colonnes.calculer(lireHistorique(util), listesCategorie(codecat, perso), seuilch, seuilcb);
     return colonnes.cellules();
 }
 

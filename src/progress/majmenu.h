@@ -17,8 +17,15 @@ namespace progress {
 // unknown code.
 QList<ListeLigne> listesCategorie(const QString &codecat, const QString &perso);
 
+// The files of row `ligne` of a category (the personal row named by
+// `perso`); an empty name and no part for a row the category lacks.
+ListeLigne listeDeLigne(const QString &codecat, int ligne, const QString &perso);
+
 // The user's history file, util/hist.dat.
 QString cheminHistorique(const QString &util);
+// Its text; a missing or unreadable file, or a user name that is not a
+// plain folder of the working folder, holds no series.
+QString lireHistorique(const QString &util);
 
 // The cells of the category's rows from the history file, read once. A
 // missing or unreadable file holds no series: no cell is found.

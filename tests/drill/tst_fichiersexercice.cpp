@@ -182,6 +182,12 @@ void TestFichiersExercice::presenceRevision()
     QCOMPARE(dossier.lireOctets(chemin),
              QByteArray("ABC;CAB\r\nDEF;FED\r\nabc;cab\r\nABC;CAB;BAC\r\n"));
     QVERIFY(!drill::ajouterRevision("absent/rev-x.txt", "A;B"));
+
+    // Several misses of one correction: one reading, file order kept, a line
+    // missed on two rows written once.
+    QVERIFY(drill::ajouterRevisions(chemin, {"GHI;IHG", "DEF;FED", "JKL;LKJ", "GHI;IHG"}));
+    QCOMPARE(dossier.lire(chemin), (QStringList{"ABC;CAB", "DEF;FED", "abc;cab", "ABC;CAB;BAC",
+                                                "GHI;IHG", "JKL;LKJ"}));
 }
 
 void TestFichiersExercice::revisionSansFinDeLigne()

@@ -7,11 +7,14 @@
 #include "menu/form3.h"
 #include "listesessai.h"
 #include "soutien.h"
+#include "users/dialog1.h"
+#include "users/dialog2.h"
 #include "users/form2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -87,7 +90,7 @@ private slots:
     void listeAbsente();
     void apprentissage();
     void etiquettesCliquables();
-    void boutonsPasEncorePrets();
+    void boutonsDesFenetres();
     void finDuProgramme();
 
 private:
@@ -647,18 +650,20 @@ void TstForm3::etiquettesCliquables()
     QCOMPARE(clics.size(), 1);
 }
 
-void TstForm3::boutonsPasEncorePrets()
+void TstForm3::boutonsDesFenetres()
 {
+    // "Options", the about button and a picture button open their windows
+    // beside the menu, which stays shown.
     Form3 &m = ouvrir();
-    for (const QString &b : QStringList{"Command12", "Command13"}) {
-        m.Label13->clear();
-        cliquer(b);
-        QVERIFY(!m.Label13->text().isEmpty());
-        QVERIFY(m.isVisible());
-    }
+    cliquer("Command12");
+    QVERIFY(app_->dialog2().isVisible());
+    cliquer("Command13");
+    QVERIFY(app_->dialog1().isVisible());
+    QCOMPARE(app_->dialog1().windowTitle(), QStringLiteral("A propos de Varlune"));
     montrer("quatquin");
     cliquer("Command11_0");
-    QVERIFY(!m.Label13->text().isEmpty());
+    QVERIFY(app_->dialog1().Image2->isVisible());
+    QVERIFY(m.isVisible());
 }
 
 void TstForm3::finDuProgramme()

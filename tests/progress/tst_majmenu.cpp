@@ -5,6 +5,7 @@
 #include "menu/catalogue.h"
 #include "menu/form3.h"
 #include "progress/majmenu.h"
+#include "releves.h"
 #include "soutien.h"
 
 #include <QLineEdit>
@@ -15,19 +16,6 @@ namespace {
 
 const QString kUtil = QStringLiteral("Camille");
 const QString kHist = kUtil + QStringLiteral("/hist.dat");
-
-// A record as the drills write it, on the given day of March 2024 at 14:35;
-// an empty kind gives a part's record.
-QString rec(int jour, int pourMille, const QString &genre, const QString &nom)
-{
-    return drill::ligneHistorique(QDateTime(QDate(2024, 3, jour), QTime(14, 35)), pourMille, genre,
-                                  nom);
-}
-
-QString date(int jour)
-{
-    return QStringLiteral("%1/03/2024 - 14:35").arg(jour, 2, 10, QLatin1Char('0'));
-}
 
 QString nomCouleur(const QLabel *l)
 {
@@ -84,13 +72,7 @@ void TstMajMenu::init()
 {
     QLocale::setDefault(QLocale::c());
     dossier_ = std::make_unique<soutien::DossierTravail>();
-    for (const QString &f : menu::tousLesFichiers())
-        dossier_->ecrire("listes/" + f, {"ABC;DEF"});
-    for (const QString &p : menu::toutesLesParties())
-        dossier_->ecrire("listes/" + p, {"ABC;DEF"});
-    dossier_->ecrire("listes/perso.txt", {"ABC;DEF"});
-    dossier_->ecrire(kUtil + "/settings.dat", {"95", "80", "8", "5", "1"});
-    dossier_->ecrire(kHist, {});
+    preparerMenu(*dossier_, kUtil);
     app_ = std::make_unique<Application>(std::make_unique<soutien::SonEnregistreur>());
     app_->contexte().util = kUtil;
 }

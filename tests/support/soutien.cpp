@@ -55,4 +55,22 @@ bool DossierTravail::existe(const QString &relatif) const
     return QFileInfo::exists(dir_.filePath(relatif));
 }
 
+namespace {
+QtMessageHandler gestionnairePrecedent = nullptr;
+
+void filtrerRestackage(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
+{
+    if (message == u"This plugin does not support raise()")
+        return;
+    if (gestionnairePrecedent)
+        gestionnairePrecedent(type, contexte, message);
+}
+} // namespace
+
+void taireRestackage()
+{
+    if (!gestionnairePrecedent)
+        gestionnairePrecedent = qInstallMessageHandler(filtrerRestackage);
+}
+
 } // namespace soutien

@@ -27,6 +27,10 @@ private:
     QString ancien_;
 };
 
+// The headless platform cannot restack windows and says so each time a
+// window brings itself to the front; this drops that one warning.
+void taireRestackage();
+
 class SonEnregistreur : public drill::Son {
 public:
     void jouerSynchrone(const QString &fichierWav) override { joues.append(fichierWav); }
