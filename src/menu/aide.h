@@ -25,7 +25,8 @@ const AideFixe *aideFixe(const QString &controle);
 // The personal list's file-name box `Text2`, on the "autres" screen only.
 QString aidePersoInformation(); // for `Label11`
 QString aidePersoSeconde();     // for `Label13`: the hint and the address
-// Where the list author publishes lists; shown on its own line.
-inline constexpr auto kAdresseCorvel = "http://www.corvel.fr/listes";
+// Where the list author publishes lists, shown on its own line. The real
+// page is not known to us: a reserved example address stands in until it is.
+inline constexpr auto kAdresseCorvel = "https://varlune.example/listes";
 
 } // namespace menu

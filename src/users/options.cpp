@@ -4,7 +4,6 @@
 #include "drill/duree.h"
 #include "users/utilisateurs.h"
 
-
 namespace users {
 
 QString verifierSeuil(int index, const QString &vert, const QString &rouge)
@@ -106,8 +105,9 @@ std::array<QString, 5> figuresEchantillons(const QString &niveau, Reglages &r)
             .arg(tirages)
             .arg(QLatin1String(nom));
     };
-    return {QString::number(30 * int(n)), ligne(2, r.nbechduo, "duos"), ligne(3, r.nbechtri, "trios"),
-            ligne(4, r.nbechqua, "quatuors"), ligne(5, r.nbechqui, "quintets")};
+    return {QString::number(30 * int(n)), ligne(2, r.nbechduo, "duos"),
+            ligne(3, r.nbechtri, "trios"), ligne(4, r.nbechqua, "quatuors"),
+            ligne(5, r.nbechqui, "quintets")};
 }
 
 std::optional<QString> cheminReglages(const QString &util)

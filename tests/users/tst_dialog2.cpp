@@ -111,6 +111,7 @@ private slots:
     void okRefuse_data();
     void okRefuse();
     void entreeSurOK();
+    void ordreTabulation();
     void ecritureImpossible_data();
     void ecritureImpossible();
     void annuler_data();
@@ -628,6 +629,20 @@ void TstDialog2::entreeSurOK()
     QTest::keyClick(b.boite("Text2"), Qt::Key_Return);
     QVERIFY(b.d->isVisible());
     QCOMPARE(b.stockes().at(2), 12);
+}
+
+void TstDialog2::ordreTabulation()
+{
+    Banc b;
+    b.demarrer();
+    QVERIFY(QTest::qWaitForWindowActive(b.d));
+    QStringList ordre{b.d->focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(b.d->focusWidget(), Qt::Key_Tab);
+        ordre << b.d->focusWidget()->objectName();
+    }
+    QCOMPARE(ordre, (QStringList{"OKButton", "Text2", "Text3", "Command1", "Text1_1", "Text1_0",
+                                 "Check1", "OKButton"}));
 }
 
 void TstDialog2::ecritureImpossible_data()
