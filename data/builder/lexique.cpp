@@ -1,0 +1,476 @@
+#include "builder/lexique.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace donnees {
+
+namespace {
+
+constexpr std::array<int, 26> kValeurs = {
+    1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 10, 1, 2, // A..M
+    1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10 // N..Z
+};
+
+// Tenses and persons of the conjugation tags, in slot order.
+constexpr std::array<const char16_t *, 8> kTemps = {u"ipre", u"iimp", u"ipsi", u"ifut",
+                                                    u"cond", u"spre", u"simp", u"impe"};
+constexpr std::array<const char16_t *, 6> kPersonnes = {u"1sg", u"2sg", u"3sg",
+                                                        u"1pl", u"2pl", u"3pl"};
+
+// What one morphological field list says, read once per entry and affix.
+struct Morpho {
+    std::uint32_t nature = 0;   // non-verbal natures, gender, number
+    std::uint32_t verbal = 0;   // Infinitif, FormePersonnelle, participles
+    bool verbe = false;         // a po:v tag
+    bool exclue = false;        // proper names, prefixes, errors, symbols
+    bool invariable = false;
+    QString etiquette;
+    std::uint64_t cases = 0;
+};
+
+Morpho lireMorpho(const QStringList &champs)
+{
+    Morpho m;
+    std::uint32_t temps = 0, personnes = 0;
+    for (const QString &c : champs) {
+        if (c.startsWith(u"is:")) {
+            const QStringView v = QStringView(c).mid(3);
+            if (v == u"mas")
+                m.nature |= Masculin;
+            else if (v == u"fem")
+                m.nature |= Feminin;
+            else if (v == u"epi")
+                m.nature |= Masculin | Feminin;
+            else if (v == u"sg")
+                m.nature |= Singulier;
+            else if (v == u"pl")
+                m.nature |= Pluriel;
+            else if (v == u"inv")
+                m.invariable = true;
+            continue;
+        }
+        if (!c.startsWith(u"po:"))
+            continue;
+        const QStringView v = QStringView(c).mid(3);
+        if (v.size() >= 2 && v[0] == u'v' && v[1].isDigit()) {
+            m.verbe = true;
+            if (m.etiquette.isEmpty())
+                m.etiquette = v.toString();
+        } else if (v == u"nom") {
+            m.nature |= Nom;
+        } else if (v == u"adj") {
+            m.nature |= Adjectif;
+        } else if (v == u"adv" || v == u"negadv" || v == u"advint" || v == u"proadv") {
+            m.nature |= Adverbe;
+        } else if (v == u"prep" || v == u"prepv") {
+            m.nature |= Preposition;
+        } else if (v == u"cjco" || v == u"cjsub" || v == u"cj") {
+            m.nature |= Conjonction;
+        } else if (v == u"interj") {
+            m.nature |= Interjection;
+        } else if (v.startsWith(u"pro")) {
+            m.nature |= Pronom;
+        } else if (v.startsWith(u"det")) {
+            m.nature |= Determinant;
+        } else if (v == u"npr" || v == u"patr" || v == u"prn" || v == u"pfx" || v == u"sfx"
+                   || v == u"err" || v == u"ponc" || v == u"sign") {
+            m.exclue = true;
+        } else if (v == u"infi") {
+            m.verbal |= Infinitif;
+        } else if (v == u"ppas") {
+            m.verbal |= ParticipePasse;
+        } else if (v == u"ppre") {
+            m.verbal |= ParticipePresent;
+        } else {
+            bool trouve = false;
+            for (std::size_t t = 0; t < kTemps.size(); ++t)
+                if (v == QStringView(kTemps[t])) {
+                    temps |= 1u << t;
+                    m.verbal |= FormePersonnelle;
+                    trouve = true;
+                }
+            for (std::size_t p = 0; p < kPersonnes.size(); ++p)
+                if (v == QStringView(kPersonnes[p])) {
+                    personnes |= 1u << p;
+                    trouve = true;
+                }
+            if (!trouve)
+                m.nature |= AutreNature; // mg, nb, loc.*, titr...
+        }
+    }
+    for (std::size_t t = 0; t < kTemps.size(); ++t)
+        for (std::size_t p = 0; p < kPersonnes.size(); ++p)
+            if ((temps >> t & 1u) && (personnes >> p & 1u))
+                m.cases |= std::uint64_t(1) << (t * 6 + p);
+    return m;
+}
+
+const std::unordered_set<std::string> &listeArret()
+{
+    static const std::unordered_set<std::string> l = {
+        "AB", "ABRUPTO", "ABSTRACTO", "ABSURDO", "AC", "AD", "AEQUO", "AETERNAM", "AL", "API",
+        "AV", "BENE", "CAETERA", "CAPELLA", "CAPPELLA", "CATHEDRA", "CAUSA", "CETERA", "CF",
+        "CH", "CHAP", "CIT", "COETERA", "COLL", "COMMODO", "CONF", "CONFER", "CONTRARIO",
+        "CUJUS", "DPI", "ED", "ENV", "ETC", "EXTENSO", "EXTREMIS", "FACTO", "FIG", "FORTIORI",
+        "GENERIS", "GIORNO", "GROSSO", "HAB", "HOC", "HOMINEM", "HONORIS", "IBID", "IBN", "ID",
+        "INCOGNITA", "INCOMMODO", "INFINITUM", "INITIO", "INTUITU", "IPSO", "IRATO", "LATERE",
+        "LIBITUM", "MANU", "MILITARI", "MODO", "MORTEM", "MUTANDIS", "MUTATIS", "NAUSEAM",
+        "NIHILO", "NUNC", "OP", "ORBI", "OVO", "PATRES", "PERSONAE", "PETTO", "POSTERIORI",
+        "PP", "PRIORI", "PROFESSO", "PROFUNDIS", "QUA", "QUANTI", "QUO", "SENSU", "SINE",
+        "SITU", "ST", "STATU", "STRICTO", "SUI", "TEL", "TRAD", "URBI", "UTERO", "VALOREM",
+        "VISU", "VITAM", "VITRO", "VIVO", "VS"};
+    return l;
+}
+
+// Scrabble letters of the lower-case characters; 0 for one that has none.
+const char *lettresDe(char16_t c)
+{
+    if (c >= u'a' && c <= u'z') {
+        static char simples[26][2];
+        static bool pret = false;
+        if (!pret) {
+            for (int i = 0; i < 26; ++i) {
+                simples[i][0] = char('A' + i);
+                simples[i][1] = 0;
+            }
+            pret = true;
+        }
+        return simples[c - u'a'];
+    }
+    switch (c) {
+    case u'à': case u'á': case u'â': case u'ä': case u'ã': case u'å':
+        return "A";
+    case u'ç':
+        return "C";
+    case u'è': case u'é': case u'ê': case u'ë':
+        return "E";
+    case u'ì': case u'í': case u'î': case u'ï':
+        return "I";
+    case u'ñ':
+        return "N";
+    case u'ò': case u'ó': case u'ô': case u'ö': case u'õ':
+        return "O";
+    case u'ù': case u'ú': case u'û': case u'ü':
+        return "U";
+    case u'ý': case u'ÿ':
+        return "Y";
+    case u'œ':
+        return "OE";
+    case u'æ':
+        return "AE";
+    default:
+        return nullptr;
+    }
+}
+
+bool formeScrabble(std::string_view t)
+{
+    return t.size() >= 2 && t.size() <= 15
+           && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+} // namespace
+
+int valeurLettre(char lettre)
+{
+    if (lettre < 'A' || lettre > 'Z')
+        return 0;
+    return kValeurs[std::size_t(lettre - 'A')];
+}
+
+int poids(std::string_view mot)
+{
+    int p = 0;
+    for (char c : mot)
+        p += valeurLettre(c) - 1;
+    return p;
+}
+
+bool lettreChere(char lettre)
+{
+    return lettre == 'J' || lettre == 'K' || lettre == 'Q' || lettre == 'W' || lettre == 'X'
+           || lettre == 'Y' || lettre == 'Z';
+}
+
+bool aLettreChere(std::string_view mot)
+{
+    return std::any_of(mot.begin(), mot.end(), lettreChere);
+}
+
+int nombreVoyelles(std::string_view mot)
+{
+    return int(std::count_if(mot.begin(), mot.end(), [](char c) {
+        return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+    }));
+}
+
+std::string tirage(std::string_view mot)
+{
+    std::string t(mot);
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+bool normaliser(const QString &forme, std::string &out)
+{
+    out.clear();
+    for (QChar q : forme) {
+        const char *l = lettresDe(q.toLower().unicode());
+        if (!l)
+            return false;
+        out += l;
+        if (out.size() > 15)
+            return false;
+    }
+    return out.size() >= 2;
+}
+
+bool dansListeArret(std::string_view mot)
+{
+    return listeArret().count(std::string(mot)) > 0;
+}
+
+bool Verbe::intransitifSeul() const
+{
+    // etiquette: v, group, then auxiliary use, i, t, n, pronominal,
+    // impersonal, être, avoir.
+    if (etiquette.size() < 10)
+        return false;
+    return etiquette[3] == u'i' && etiquette[4] == u'_' && etiquette[5] == u'_'
+           && etiquette[6] == u'_' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
+}
+
+bool Verbe::transitif() const
+{
+    return etiquette.size() >= 10 && etiquette[4] == u't';
+}
+
+bool Verbe::transitifIndirect() const
+{
+    return etiquette.size() >= 10 && etiquette[5] != u'_';
+}
+
+bool Verbe::pronominal() const
+{
+    return etiquette.size() >= 10 && etiquette[6] != u'_';
+}
+
+bool Verbe::impersonnel() const
+{
+    return etiquette.size() >= 10 && etiquette[7] == u'm';
+}
+
+bool Verbe::defectif() const
+{
+    // A full conjugation fills 7 tenses of 6 persons and 3 imperative ones.
+    return std::popcount(cases) < 40;
+}
+
+Cle cleMot(std::string_view mot)
+{
+    Cle c = 0;
+    for (char l : mot)
+        c = (c << 5) | Cle(l - 'A' + 1);
+    return c;
+}
+
+void TableCles::reserver(std::size_t n)
+{
+    std::size_t t = 1024;
+    while (t < n * 2)
+        t *= 2;
+    cases_.assign(t, Case{});
+    taille_ = 0;
+}
+
+std::size_t TableCles::place(Cle cle) const
+{
+    const std::uint64_t lo = std::uint64_t(cle), hi = std::uint64_t(cle >> 64);
+    std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+    return std::size_t(h) & (cases_.size() - 1);
+}
+
+int TableCles::trouver(Cle cle) const
+{
+    if (cases_.empty())
+        return -1;
+    for (std::size_t i = place(cle);; i = (i + 1) & (cases_.size() - 1)) {
+        if (cases_[i].cle == cle)
+            return cases_[i].valeur;
+        if (cases_[i].cle == 0)
+            return -1;
+    }
+}
+
+void TableCles::agrandir()
+{
+    std::vector<Case> anciennes = std::move(cases_);
+    reserver(std::max<std::size_t>(anciennes.size(), 1024));
+    for (const Case &c : anciennes)
+        if (c.cle != 0)
+            inserer(c.cle, c.valeur);
+}
+
+int TableCles::inserer(Cle cle, int valeur)
+{
+    if ((taille_ + 1) * 2 > cases_.size())
+        agrandir();
+    for (std::size_t i = place(cle);; i = (i + 1) & (cases_.size() - 1)) {
+        Case &c = cases_[i];
+        if (c.cle == cle)
+            return c.valeur;
+        if (c.cle == 0) {
+            c.cle = cle;
+            c.valeur = valeur;
+            ++taille_;
+            return valeur;
+        }
+    }
+}
+
+void Lexique::construire(const Hunspell &h)
+{
+    mots_.clear();
+    verbes_.clear();
+    classes_.clear();
+    index_.reserver(450000);
+    mots_.reserve(600000);
+
+    const auto &entrees = h.entrees();
+    std::vector<Morpho> morphoEntrees(entrees.size());
+    std::vector<char> garder(entrees.size(), 0);
+    std::vector<int> verbeEntree(entrees.size(), -1);
+    std::unordered_map<QString, int> indexVerbes;
+    std::string n;
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        const Entree &e = entrees[i];
+        Morpho m = lireMorpho(e.morpho);
+        const bool symbole = h.aDrapeau(e, h.casseGardee());
+        const bool nomPropre = !e.mot.isEmpty() && e.mot[0].isUpper();
+        const bool arret = normaliser(e.mot, n) && dansListeArret(n);
+        garder[i] = !(m.exclue || symbole || nomPropre || arret);
+        if (garder[i] && m.verbe) {
+            const QString cle = e.mot;
+            auto it = indexVerbes.find(cle);
+            if (it == indexVerbes.end()) {
+                Verbe v;
+                v.infinitif = e.mot;
+                v.etiquette = m.etiquette;
+                v.groupe = m.etiquette.size() > 1 ? m.etiquette[1].digitValue() : 0;
+                verbes_.push_back(v);
+                it = indexVerbes.emplace(cle, int(verbes_.size()) - 1).first;
+            }
+            verbeEntree[i] = it->second;
+        }
+        morphoEntrees[i] = std::move(m);
+    }
+
+    std::unordered_map<const Affixe *, Morpho> morphoAffixes;
+    auto morphoAffixe = [&](const Affixe *a) -> const Morpho * {
+        if (!a)
+            return nullptr;
+        auto it = morphoAffixes.find(a);
+        if (it == morphoAffixes.end())
+            it = morphoAffixes.emplace(a, lireMorpho(a->morpho)).first;
+        return &it->second;
+    };
+
+    std::string texte;
+    const Entree *base = entrees.data();
+    Hunspell::Rappel rappel = [&](const QString &forme, const Origine &o) {
+        const std::size_t i = std::size_t(o.entree - base);
+        const Morpho &me = morphoEntrees[i];
+        std::uint32_t verbal = me.verbal, nature = me.nature;
+        bool invariable = me.invariable;
+        std::uint64_t cases = me.cases;
+        for (const Affixe *a : {o.suffixe, o.suffixe2, o.prefixe}) {
+            if (const Morpho *ma = morphoAffixe(a)) {
+                verbal |= ma->verbal;
+                nature |= ma->nature;
+                invariable = invariable || ma->invariable;
+                cases |= ma->cases;
+            }
+        }
+        // A verb's slots count its forms too long to play.
+        if (me.verbe)
+            verbes_[std::size_t(verbeEntree[i])].cases |= cases;
+        if (!normaliser(forme, texte))
+            return;
+        std::uint32_t lectures = 0;
+        int verbe = -1;
+        if (me.verbe) {
+            verbe = verbeEntree[i];
+            const Verbe &v = verbes_[std::size_t(verbe)];
+            if (verbal & Infinitif)
+                lectures = Infinitif;
+            else if (verbal & ParticipePasse)
+                lectures = ParticipePasse
+                           | ((invariable && v.intransitifSeul()) ? ParticipeInvariable : 0u);
+            else if (verbal & ParticipePresent)
+                lectures = ParticipePresent;
+            else if (verbal & FormePersonnelle)
+                lectures = FormePersonnelle;
+            else
+                lectures = Infinitif; // an entry that is its own infinitive
+        } else {
+            lectures = nature | (invariable ? Invariable : 0u);
+            if (nature & Nom)
+                lectures |= ((nature & Masculin) ? NomMasculin : 0u)
+                            | ((nature & Feminin) ? NomFeminin : 0u);
+            if (!(lectures & kNonVerbal))
+                lectures |= AutreNature;
+        }
+        const int indice = index_.inserer(cleMot(texte), int(mots_.size()));
+        if (indice == int(mots_.size())) {
+            Mot m;
+            m.texte = texte;
+            mots_.push_back(std::move(m));
+        }
+        Mot &m = mots_[std::size_t(indice)];
+        m.lectures |= lectures;
+        if (m.verbe < 0 && verbe >= 0)
+            m.verbe = verbe;
+    };
+    h.deplier([&](const QString &forme, const Origine &o) {
+        if (garder[std::size_t(o.entree - base)])
+            rappel(forme, o);
+    });
+
+    indexClasses_.reserver(mots_.size());
+    classes_.reserve(mots_.size());
+    for (std::size_t i = 0; i < mots_.size(); ++i) {
+        std::string t = tirage(mots_[i].texte);
+        const int c = indexClasses_.inserer(cleMot(t), int(classes_.size()));
+        if (c == int(classes_.size()))
+            classes_.push_back(Classe{std::move(t), {}});
+        classes_[std::size_t(c)].mots.push_back(int(i));
+    }
+    for (Classe &c : classes_)
+        std::sort(c.mots.begin(), c.mots.end(), [this](int a, int b) {
+            return mots_[std::size_t(a)].texte < mots_[std::size_t(b)].texte;
+        });
+}
+
+const Mot *Lexique::mot(std::string_view texte) const
+{
+    if (!formeScrabble(texte))
+        return nullptr;
+    const int i = index_.trouver(cleMot(texte));
+    return i < 0 ? nullptr : &mots_[std::size_t(i)];
+}
+
+const std::vector<int> &Lexique::anagrammes(std::string_view lettres) const
+{
+    static const std::vector<int> vide;
+    if (!formeScrabble(lettres))
+        return vide;
+    const int i = indexClasses_.trouver(cleMot(tirage(lettres)));
+    return i < 0 ? vide : classes_[std::size_t(i)].mots;
+}
+
+} // namespace donnees

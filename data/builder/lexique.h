@@ -1,0 +1,167 @@
+#pragma once
+// The playable words unfolded from the dictionary, in Scrabble form (A to Z,
+// 2 to 15 letters), each with what its dictionary readings say of it, and
+// the anagram classes they form.
+#include "builder/hunspell.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace donnees {
+
+// French tile values.
+int valeurLettre(char lettre);
+// The weight ("poids") of a draw: the sum over its letters of value - 1.
+int poids(std::string_view mot);
+// J K Q W X Y Z.
+bool lettreChere(char lettre);
+bool aLettreChere(std::string_view mot);
+int nombreVoyelles(std::string_view mot); // A E I O U Y
+// The word's letters in alphabetical order.
+std::string tirage(std::string_view mot);
+
+// Lower case, oe and ae spread, accents dropped, upper case; false when
+// the form holds anything but letters that come down to A-Z, or is not 2
+// to 15 letters long.
+bool normaliser(const QString &forme, std::string &out);
+
+// What the readings of a word say; a word gathers the bits of all the
+// dictionary readings that give it.
+enum Lecture : std::uint32_t {
+    Nom = 1u << 0,
+    Adjectif = 1u << 1,
+    Adverbe = 1u << 2,
+    Preposition = 1u << 3,
+    Conjonction = 1u << 4,
+    Interjection = 1u << 5,
+    Pronom = 1u << 6,
+    Determinant = 1u << 7,
+    AutreNature = 1u << 8, // grammatical words, numbers, locutions
+    Masculin = 1u << 9,
+    Feminin = 1u << 10,
+    Pluriel = 1u << 11,
+    Singulier = 1u << 12,
+    Invariable = 1u << 13, // a reading of a noun or adjective that never varies
+    Infinitif = 1u << 14,
+    FormePersonnelle = 1u << 15, // indicative, subjunctive, conditional, imperative
+    ParticipePasse = 1u << 16,
+    ParticipePresent = 1u << 17,
+    ParticipeInvariable = 1u << 18, // past participle of an intransitive-only verb
+    NomMasculin = 1u << 19, // the gender of its noun readings
+    NomFeminin = 1u << 20,
+};
+
+inline constexpr std::uint32_t kNonVerbal = Nom | Adjectif | Adverbe | Preposition | Conjonction
+                                            | Interjection | Pronom | Determinant | AutreNature;
+inline constexpr std::uint32_t kFormeVerbale = FormePersonnelle | ParticipePasse | ParticipePresent;
+inline constexpr std::uint32_t kMotInvariable = Adverbe | Preposition | Conjonction | Interjection;
+
+struct Verbe {
+    QString infinitif;   // as the dictionary spells it
+    QString etiquette;   // "v1_it_q__a"
+    int groupe = 0;      // 0 (être, avoir), 1, 2, 3
+    std::uint64_t cases = 0; // tense and person slots met among its forms
+
+    bool intransitifSeul() const;  // intransitive, no object, not pronominal
+    bool transitif() const;
+    bool transitifIndirect() const;
+    bool pronominal() const;
+    bool impersonnel() const;
+    // Fewer tense and person slots than a full conjugation.
+    bool defectif() const;
+};
+
+struct Mot {
+    std::string texte;   // Scrabble form
+    std::uint32_t lectures = 0;
+    int verbe = -1;      // the verb of its first verbal reading
+
+    // Only verb forms other than the infinitive: the words a player "conjugates".
+    bool conjugue() const
+    {
+        return (lectures & kFormeVerbale) && !(lectures & (kNonVerbal | Infinitif));
+    }
+    bool infinitif() const { return lectures & Infinitif; }
+    // A noun or adjective met in the plural only.
+    bool plurielSeul() const
+    {
+        return (lectures & kNonVerbal) && (lectures & Pluriel) && !(lectures & (Singulier | Invariable));
+    }
+    // Takes no S: adverbs, prepositions, conjunctions, interjections and
+    // nouns or adjectives that never vary, with no verbal reading.
+    bool invariable() const
+    {
+        if (lectures & (kFormeVerbale | Infinitif | Singulier | Pluriel))
+            return false;
+        return lectures & (kMotInvariable | Invariable);
+    }
+};
+
+// A word of up to 15 letters packed in 5 bits a letter: a key that hashes
+// and compares at once, for the ~400,000 words the dictionary unfolds into.
+using Cle = unsigned __int128;
+Cle cleMot(std::string_view mot);
+
+// Open addressing from keys to indexes; no removal.
+class TableCles {
+public:
+    void reserver(std::size_t n);
+    // The index stored under `cle`, or -1.
+    int trouver(Cle cle) const;
+    // The index under `cle`, storing `valeur` first when there is none.
+    int inserer(Cle cle, int valeur);
+
+private:
+    std::size_t place(Cle cle) const;
+    void agrandir();
+    // Key and index side by side: one cache line per probe.
+    struct Case {
+        Cle cle = 0;
+        int valeur = -1;
+    };
+    std::vector<Case> cases_;
+    std::size_t taille_ = 0;
+};
+
+// The words one draw makes, in alphabetical order.
+struct Classe {
+    std::string tirage;
+    std::vector<int> mots;
+};
+
+class Lexique {
+public:
+    // Unfolds the dictionary: entries of proper names, prefixes, suffixes,
+    // errors and symbols are left out, with the stop-list.
+    void construire(const Hunspell &h);
+
+    const std::vector<Mot> &mots() const { return mots_; }
+    const std::vector<Verbe> &verbes() const { return verbes_; }
+    const Mot *mot(std::string_view texte) const;
+    bool existe(std::string_view texte) const { return mot(texte) != nullptr; }
+    // Words of a draw (letters in any order), in alphabetical order.
+    const std::vector<int> &anagrammes(std::string_view lettres) const;
+    // Every draw with its words, in no particular order.
+    const std::vector<Classe> &classes() const { return classes_; }
+    const Verbe *verbeDe(const Mot &m) const
+    {
+        return m.verbe >= 0 ? &verbes_[std::size_t(m.verbe)] : nullptr;
+    }
+
+private:
+    std::vector<Mot> mots_;
+    std::vector<Verbe> verbes_;
+    TableCles index_;
+    TableCles indexClasses_;
+    std::vector<Classe> classes_;
+};
+
+// Abbreviations and fragments of Latin phrases the dictionary lists as
+// words but a player may not lay.
+bool dansListeArret(std::string_view mot);
+
+} // namespace donnees

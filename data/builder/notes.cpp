@@ -1,0 +1,170 @@
+#include "builder/notes.h"
+
+#include "menu/catalogue.h"
+
+#include <algorithm>
+#include <set>
+
+namespace donnees {
+
+namespace {
+
+QString natureVerbe(const Verbe *v)
+{
+    if (!v)
+        return QStringLiteral("verbe");
+    QStringList emplois;
+    if (v->transitif())
+        emplois << QStringLiteral("transitif");
+    if (v->transitifIndirect())
+        emplois << QStringLiteral("transitif indirect");
+    if (v->etiquette.size() > 3 && v->etiquette[3] == u'i')
+        emplois << QStringLiteral("intransitif");
+    QString n = QStringLiteral("verbe");
+    if (!emplois.isEmpty())
+        n += u' ' + emplois.join(QStringLiteral(" et "));
+    QStringList aussi;
+    if (v->pronominal())
+        aussi << QStringLiteral("pronominal");
+    if (v->impersonnel())
+        aussi << QStringLiteral("impersonnel");
+    if (!aussi.isEmpty())
+        n += emplois.isEmpty() ? u' ' + aussi.join(QStringLiteral(" et "))
+                               : QStringLiteral(" (aussi ") + aussi.join(QStringLiteral(" et ")) + u')';
+    return n;
+}
+
+// The words of the lists that pass `garder` first, then the others of the
+// dictionary, likeliest draws first, at most `maximum`, sorted.
+template <typename Filtre>
+QStringList marqueurs(const Lexique &lx, const std::vector<const Mot *> &mots, qsizetype maximum,
+                      Filtre garder)
+{
+    std::vector<std::string> choisis;
+    std::set<std::string> vus;
+    for (const Mot *m : mots)
+        if (qsizetype(choisis.size()) < maximum && garder(*m) && vus.insert(m->texte).second)
+            choisis.push_back(m->texte);
+    std::vector<std::pair<double, std::string>> autres;
+    for (const Mot &m : lx.mots())
+        if (garder(m) && !vus.count(m.texte))
+            autres.emplace_back(frequenceTirage(m.texte), m.texte);
+    std::sort(autres.begin(), autres.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (const auto &[f, t] : autres) {
+        if (qsizetype(choisis.size()) >= maximum)
+            break;
+        choisis.push_back(t);
+    }
+    std::sort(choisis.begin(), choisis.end());
+    QStringList r;
+    for (const std::string &t : choisis)
+        r << QString::fromLatin1(t.data(), qsizetype(t.size()));
+    return r;
+}
+
+} // namespace
+
+std::vector<const Mot *> motsDesListes(const Lexique &lx, const std::map<QString, Liste> &listes)
+{
+    std::vector<const Liste *> ordre;
+    for (const menu::Ligne &ligne : menu::toutesLesLignes()) {
+        const auto it = listes.find(ligne.fichier);
+        if (it != listes.end() && std::find(ordre.begin(), ordre.end(), &it->second) == ordre.end())
+            ordre.push_back(&it->second);
+    }
+    std::vector<const Mot *> r;
+    std::vector<char> vus(lx.mots().size(), 0);
+    for (bool multi : {true, false})
+        for (const Liste *l : ordre) {
+            if (l->multi != multi)
+                continue;
+            for (const LigneListe &ligne : l->lignes)
+                for (const std::string &s : ligne.solutions)
+                    if (const Mot *m = lx.mot(s); m && !vus[std::size_t(m - lx.mots().data())]) {
+                        vus[std::size_t(m - lx.mots().data())] = 1;
+                        r.push_back(m);
+                    }
+        }
+    return r;
+}
+
+QString noteDe(const Lexique &lx, const Mot &m)
+{
+    const std::uint32_t l = m.lectures;
+    QStringList natures;
+    QString nom;
+    if (l & Nom) {
+        const bool mas = l & NomMasculin, fem = l & NomFeminin;
+        nom = mas && fem ? QStringLiteral("nom masculin et féminin")
+              : mas      ? QStringLiteral("nom masculin")
+              : fem      ? QStringLiteral("nom féminin")
+                         : QStringLiteral("nom");
+        natures << nom;
+    }
+    if (l & Adjectif)
+        natures << QStringLiteral("adjectif");
+    // Number goes with the first noun or adjective.
+    if (!natures.isEmpty()) {
+        if (m.plurielSeul())
+            natures[0] += QStringLiteral(" pluriel");
+        else if ((l & Invariable) && !(l & (Singulier | Pluriel)))
+            natures[0] += QStringLiteral(" invariable");
+    }
+    if (l & Adverbe)
+        natures << QStringLiteral("adverbe");
+    if (l & Preposition)
+        natures << QStringLiteral("préposition");
+    if (l & Conjonction)
+        natures << QStringLiteral("conjonction");
+    if (l & Interjection)
+        natures << QStringLiteral("interjection");
+    if (l & Pronom)
+        natures << QStringLiteral("pronom");
+    if (l & Determinant)
+        natures << QStringLiteral("déterminant");
+    if (natures.isEmpty() && (l & AutreNature))
+        natures << QStringLiteral("mot invariable");
+
+    const Verbe *v = lx.verbeDe(m);
+    const QString infinitif = v ? v->infinitif : QString();
+    if (l & Infinitif)
+        natures << natureVerbe(v);
+    else if ((l & ParticipePasse) && v)
+        natures << QStringLiteral("participe passé de ") + infinitif;
+    else if ((l & ParticipePresent) && v)
+        natures << QStringLiteral("participe présent de ") + infinitif;
+    else if ((l & FormePersonnelle) && v)
+        natures << QStringLiteral("forme conjuguée de ") + infinitif;
+    QString note = natures.join(QStringLiteral(" / "));
+    note.replace(u',', u' ');
+    return note;
+}
+
+QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots)
+{
+    QStringList r;
+    for (const Mot *m : mots) {
+        if (r.size() + 2 > kMaxLignesNotes)
+            break;
+        const QString note = noteDe(lx, *m);
+        if (note.isEmpty())
+            continue;
+        r << QString::fromLatin1(m->texte.data(), qsizetype(m->texte.size())) << note;
+    }
+    return r;
+}
+
+QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot *> &mots)
+{
+    return marqueurs(lx, mots, kMaxParticipesInvariables,
+                     [](const Mot &m) { return bool(m.lectures & ParticipeInvariable); });
+}
+
+QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots)
+{
+    return marqueurs(lx, mots, kMaxMotsInvariables, [](const Mot &m) { return m.invariable(); });
+}
+
+} // namespace donnees

@@ -1,0 +1,40 @@
+#pragma once
+// The notes file (a word line, then its note line) and the marker lists the
+// drills read at each correction.
+#include "builder/lexique.h"
+#include "builder/listes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace donnees {
+
+// The drills' tables: notes lines, and words of the two marker lists
+// (the single-solution window holds the fewer).
+inline constexpr qsizetype kMaxLignesNotes = 50000;
+inline constexpr qsizetype kMaxParticipesInvariables = 2000;
+inline constexpr qsizetype kMaxMotsInvariables = 1000;
+
+// What the dictionary says of a word: "nom masculin", "adjectif invariable",
+// "verbe intransitif", "forme conjuguée de célébrer"..., readings joined by
+// " / ". Never a comma: the multi-solution window cuts notes at one.
+QString noteDe(const Lexique &lx, const Mot &m);
+
+// The words the lists ask for, each once: those of the multi-solution
+// lists first (that window reads fewer notes and markers), then in the
+// menu's order.
+std::vector<const Mot *> motsDesListes(const Lexique &lx, const std::map<QString, Liste> &listes);
+
+// Word and note lines for those words, at most kMaxLignesNotes lines.
+QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots);
+
+// vbi.txt: past participles of the verbs that are only intransitive; those
+// of the lists first, then the likeliest.
+QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
+
+// inv.txt: invariable words, those of the lists first.
+QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
+
+} // namespace donnees
