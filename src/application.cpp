@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "drill/form1.h"
+#include "drill/multi.h"
 #include "drill/son.h"
 #include "menu/form3.h"
 #include "progress/dialog.h"
@@ -44,6 +45,13 @@ Form3 &Application::form3()
     if (!form3_)
         form3_ = std::make_unique<Form3>(*this);
     return *form3_;
+}
+
+Multi &Application::multi()
+{
+    if (!multi_)
+        multi_ = std::make_unique<Multi>(*this);
+    return *multi_;
 }
 
 Dialog &Application::dialog()

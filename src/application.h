@@ -16,6 +16,7 @@ class Dialog2;
 class Form1;
 class Form2;
 class Form3;
+class Multi;
 
 // Set by the menu's row actions, read by the drills.
 struct ContexteExercice {
@@ -50,6 +51,8 @@ public:
     Form1 &form1();
     Form2 &form2();
     Form3 &form3();
+    // The multi-solution drill window.
+    Multi &multi();
     // The history window.
     Dialog &dialog();
     // The about box and picture window.
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
+    std::unique_ptr<Multi> multi_;
     std::unique_ptr<Dialog> dialog_;
     std::unique_ptr<Dialog1> dialog1_;
     std::unique_ptr<Dialog2> dialog2_;

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "core/twips.h"
+#include "drill/son.h"
 #include "menu/form3.h"
 
 #include <QApplication>
@@ -210,6 +211,19 @@ void FenetreExercice::retirerSablier()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     unsetCursor();
+}
+
+void FenetreExercice::afficherFinDeListe()
+{
+    Timer2->stop();
+    peindre(tempstot, couleurs::rouge);
+    for (QPushButton *t : Command1)
+        peindre(t, couleurs::tuileFin);
+    motsleft->setText(QStringLiteral("0"));
+    afficherlettres(QStringLiteral("BRAVO!"));
+    if (app_.sonActif())
+        app_.son().jouerSynchrone(QString::fromLatin1(kSonFinDeListe));
+    restart->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- focus

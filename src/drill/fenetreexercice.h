@@ -2,7 +2,7 @@
 // What the two drill windows share: the answer boxes' key filter, length cap,
 // focus and colours, the search box, the letter tiles, the three clocks,
 // the pause, the font cycle, F8/F12 at window level, the next page with its
-// hourglass and the return to the menu. `Form1` (and later `Multi`) put the
+// hourglass and the return to the menu. `Form1` and `Multi` put the
 // controls in place and supply the drill itself.
 #include <QColor>
 #include <QPushButton>
@@ -162,6 +162,9 @@ protected:
     void donnerFocus(QWidget *w, bool relancer = false);
     void definirBoutonParDefaut(QPushButton *b);
     void retirerSablier();
+    // The end of a list: total clock stopped and red, "BRAVO!" on red tiles,
+    // the sound when it is on, no next page.
+    void afficherFinDeListe();
     int indexSolution(const QObject *o) const;
 
     bool eventFilter(QObject *o, QEvent *e) override;

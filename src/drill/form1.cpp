@@ -535,15 +535,7 @@ void Form1::corrigerserie()
 
 void Form1::finDeListe()
 {
-    Timer2->stop();
-    peindre(tempstot, drill::couleurs::rouge);
-    for (QPushButton *t : Command1)
-        peindre(t, drill::couleurs::tuileFin);
-    motsleft->setText(QStringLiteral("0"));
-    afficherlettres(QStringLiteral("BRAVO!"));
-    if (app_.sonActif())
-        app_.son().jouerSynchrone(QString::fromLatin1(drill::kSonFinDeListe));
-    restart->setEnabled(false);
+    afficherFinDeListe();
 
     const ContexteExercice &ctx = app_.contexte();
     if (moteur.enregistrerFin(QDateTime::currentDateTime(), ctx.toue, ctx.util)

@@ -1,14 +1,10 @@
 #include "drill/moteurunique.h"
 
 #include "core/textfile.h"
+#include "drill/communmoteurs.h"
 #include "drill/fichiersexercice.h"
 
-#include <QHash>
-
-#include <unordered_map>
-
 #include <algorithm>
-#include <numeric>
 
 namespace drill {
 
@@ -18,49 +14,12 @@ const char *const kListesMarqueurs[kNbMarqueurs] = {
 
 namespace {
 
-// k distinct indexes out of 0 .. n - 1, in the order drawn: each pick takes
-// a random place of the pool, which the pool's last entry then fills.
-std::vector<qsizetype> tirerSansRemise(qsizetype n, qsizetype k, std::mt19937_64 &hasard)
-{
-    std::vector<qsizetype> pool(static_cast<size_t>(n));
-    std::iota(pool.begin(), pool.end(), qsizetype{0});
-    std::vector<qsizetype> choix;
-    choix.reserve(static_cast<size_t>(k));
-    qsizetype dernier = n - 1;
-    for (qsizetype j = 0; j < k; ++j) {
-        std::uniform_int_distribution<qsizetype> loi(0, dernier);
-        const auto pos = static_cast<size_t>(loi(hasard));
-        choix.push_back(pool[pos]);
-        pool[pos] = pool[static_cast<size_t>(dernier)];
-        --dernier;
-    }
-    return choix;
-}
-
-struct HachageVue {
-    size_t operator()(QStringView v) const noexcept { return qHash(v); }
-};
-// Views into texts that outlive the table: expected word -> its rows.
-using IndexVues = std::unordered_map<QStringView, std::vector<int>, HachageVue>;
-
-// A marker list is read whole at every correction, item by item, and ends
-// at its first empty item; a missing list marks nothing.
+// A row is marked when its expected word is in the list.
 void marquer(const char *fichier, unsigned bit, const IndexVues &attendus,
              std::vector<LigneCorrigee> &rangees)
 {
-    QString texte;
-    core::readText(QString::fromLatin1(fichier), texte);
-    core::ItemReader lecteur(texte);
-    while (!lecteur.atEnd()) {
-        const QStringView mot = lecteur.nextView();
-        if (mot.isEmpty())
-            break;
-        const auto it = attendus.find(mot);
-        if (it == attendus.end())
-            continue;
-        for (int r : it->second)
-            rangees[static_cast<size_t>(r)].marqueurs |= bit;
-    }
+    drill::marquer(QString::fromLatin1(fichier), attendus,
+                   [&rangees, bit](int r) { rangees[static_cast<size_t>(r)].marqueurs |= bit; });
 }
 
 // Notes: word line, note line, ...; the words end at the first empty word
@@ -274,23 +233,7 @@ Correction MoteurUnique::corriger(const QStringList &reponses, const ReglesCorre
 
 void MoteurUnique::purgerliste()
 {
-    // Live draws keep their order and their success counts.
-    qsizetype garde = 0;
-    for (qsizetype i = 0; i < nbtirages; ++i) {
-        const auto s = static_cast<size_t>(i);
-        if (tirages[s].isEmpty())
-            continue;
-        const auto d = static_cast<size_t>(garde++);
-        if (d != s) {
-            tirages[d] = std::move(tirages[s]);
-            sols[d] = std::move(sols[s]);
-            reussites[d] = reussites[s];
-        }
-    }
-    nbtirages = garde;
-    tirages.resize(static_cast<size_t>(garde));
-    sols.resize(static_cast<size_t>(garde));
-    reussites.resize(static_cast<size_t>(garde));
+    nbtirages = compacter(tirages, sols, reussites, nbtirages);
     // The page's indexes no longer point at its draws.
     pagetirages.fill(-1);
     lignesPage_ = 0;
@@ -299,14 +242,7 @@ void MoteurUnique::purgerliste()
 Historique MoteurUnique::enregistrerFin(const QDateTime &quand, const QString &toue,
                                          const QString &util)
 {
-    if (nbmots == 0)
-        return Historique::AucunRecord;
-    const int pourMille = scorePourMille(nbmots, nbfautes);
-    pourc = pourMille / 10.0;
-    const QString ligne =
-        ligneHistorique(quand, pourMille, toue, nomListeHistorique(fich, toue, util));
-    return core::appendLine(util + QStringLiteral("/hist.dat"), ligne) ? Historique::Ecrit
-                                                                       : Historique::Echec;
+    return enregistrerHistorique(nbmots, nbfautes, fich, quand, toue, util, pourc);
 }
 
 } // namespace drill

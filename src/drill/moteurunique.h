@@ -4,6 +4,8 @@
 // revision file, the compaction and the history record. No widget here: the
 // window `Form1` reads its controls, hands the answers over and paints what
 // comes back.
+#include "drill/communmoteurs.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -69,8 +71,6 @@ struct Correction {
     bool finDeListe = false;
     bool revisionEchouee = false; // a missed line could not be appended
 };
-
-enum class Historique { AucunRecord, Ecrit, Echec };
 
 class MoteurUnique {
 public:

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "drill/fichiersexercice.h"
 #include "drill/form1.h"
+#include "drill/multi.h"
 #include "menu/actionsligne.h"
 #include "menu/badges.h"
 #include "menu/comptage.h"
@@ -584,7 +585,6 @@ void Form3::lancerunique(const QString &fichier)
 
 void Form3::lancermulti(const QString &fichier)
 {
-    Q_UNUSED(fichier);
-    avertir(QStringLiteral("Cette liste s'ouvre dans la fenêtre à solutions multiples, "
-                           "pas encore disponible."));
+    Multi &f = app_.multi();
+    lancer(f, [&f, fichier] { f.commencer(fichier); });
 }

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "core/twips.h"
 #include "drill/form1.h"
+#include "drill/multi.h"
 #include "menu/catalogue.h"
 #include "menu/form3.h"
 #include "listesessai.h"
@@ -440,7 +441,8 @@ void TstForm3::listePersonnelle()
     dossier_->ecrire("listes/invar.txt", lignesListe(5));
     cliquer("Command14_0");
     QCOMPARE(app_->form1().isVisible(), !persomulti);
-    QCOMPARE(m.isVisible(), persomulti);
+    QCOMPARE(app_->multi().isVisible(), persomulti);
+    QVERIFY(!m.isVisible());
 }
 
 void TstForm3::textePersoSansOk()
@@ -591,12 +593,28 @@ void TstForm3::fenetreMulti()
     Form3 &m = ouvrir();
     montrer("duos7");
     cliquer("Command14_0");
-    QVERIFY(m.isVisible());
+    Multi &multi = app_->multi();
+    QVERIFY(multi.isVisible());
+    QVERIFY(!m.isVisible());
     QVERIFY(!app_->form1().isVisible());
-    QVERIFY(m.Label13->text().contains("solutions multiples"));
+    QCOMPARE(multi.fich(), QStringLiteral("listes/7l_duos_purs.txt"));
+    QCOMPARE(multi.Label8->text(), m.Label1[0]->text());
+    QVERIFY(multi.corriger->isEnabled()); // its first page is on screen
+    QVERIFY(dossier_->existe(kUtil + "/rev-7l_duos_purs.txt"));
+    QVERIFY(m.Label13->text().isEmpty());
+    // "Sommaire" brings the menu back; "Révision" drills the revision file
+    // in the same window.
+    QTest::mouseClick(multi.quitter, Qt::LeftButton);
+    QVERIFY(m.isVisible());
+    QVERIFY(!multi.isVisible());
+    cliquer("Command22_0");
+    QVERIFY(multi.isVisible());
+    QCOMPARE(multi.fich(), kUtil + "/rev-7l_duos_purs.txt");
+    QTest::mouseClick(multi.quitter, Qt::LeftButton);
     // Row 6 is drilled in the single-solution window.
     cliquer("Command14_6");
     QVERIFY(app_->form1().isVisible());
+    QVERIFY(!multi.isVisible());
     QCOMPARE(app_->form1().fich(), QStringLiteral("listes/7l_duos_sanstirage.txt"));
 }
 
