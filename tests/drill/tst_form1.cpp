@@ -21,30 +21,13 @@ namespace {
 
 // A working folder with a list, the user's folder, and the application
 // with a sound recorder and a fixed seed; the window is shown active.
-struct Banc {
-    soutien::DossierTravail dossier;
-    soutien::SonEnregistreur *son = nullptr;
-    std::unique_ptr<Application> app;
+struct Banc : soutien::ExerciceEssai {
     Form1 *f = nullptr;
 
     explicit Banc(const QStringList &lignes, const QString &toue = QStringLiteral("T"),
                   const QString &typ = QString())
+        : ExerciceEssai(lignes, toue, typ, QStringLiteral("Liste d'essai"))
     {
-        dossier.ecrire("listes/l.txt", lignes);
-        dossier.ecrire("alice/hist.dat", {});
-        dossier.ecrire("alice/rev-l.txt", {});
-        auto s = std::make_unique<soutien::SonEnregistreur>();
-        son = s.get();
-        app = std::make_unique<Application>(std::move(s));
-        app->semer(1);
-        app->reglages().tempsparmot = 8;
-        app->reglages().son = 1;
-        app->reglages().affecterechantillons(5);
-        ContexteExercice &c = app->contexte();
-        c.util = QStringLiteral("alice");
-        c.toue = toue;
-        c.typ = typ;
-        c.nombase = QStringLiteral("Liste d'essai");
         f = &app->form1();
         f->show();
         f->activateWindow();

@@ -73,4 +73,24 @@ void taireRestackage()
         gestionnairePrecedent = qInstallMessageHandler(filtrerRestackage);
 }
 
+ExerciceEssai::ExerciceEssai(const QStringList &lignes, const QString &toue, const QString &typ,
+                             const QString &nombase)
+{
+    dossier.ecrire("listes/l.txt", lignes);
+    dossier.ecrire("alice/hist.dat", {});
+    dossier.ecrire("alice/rev-l.txt", {});
+    auto s = std::make_unique<SonEnregistreur>();
+    son = s.get();
+    app = std::make_unique<Application>(std::move(s));
+    app->semer(1);
+    app->reglages().tempsparmot = 8;
+    app->reglages().son = 1;
+    app->reglages().affecterechantillons(5);
+    ContexteExercice &c = app->contexte();
+    c.util = QStringLiteral("alice");
+    c.toue = toue;
+    c.typ = typ;
+    c.nombase = nombase;
+}
+
 } // namespace soutien

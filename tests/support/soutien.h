@@ -1,10 +1,13 @@
 #pragma once
 // What the tests share: a throw-away working folder and a sound recorder.
+#include "application.h"
 #include "drill/son.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace soutien {
 
@@ -37,6 +40,19 @@ public:
     void bip() override { ++bips; }
     QStringList joues;
     int bips = 0;
+};
+
+// What a drill-window test starts from: a working folder holding the list
+// listes/l.txt and the user alice with an empty history and revision file,
+// and an application with a sound recorder, a fixed seed, the default
+// settings and the run context set.
+struct ExerciceEssai {
+    ExerciceEssai(const QStringList &lignes, const QString &toue, const QString &typ,
+                  const QString &nombase);
+
+    DossierTravail dossier;
+    SonEnregistreur *son = nullptr;
+    std::unique_ptr<Application> app;
 };
 
 } // namespace soutien
