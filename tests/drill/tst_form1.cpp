@@ -2,6 +2,7 @@
 #include "core/polices.h"
 #include "drill/form1.h"
 #include "menu/form3.h"
+#include "retourmenu.h"
 #include "soutien.h"
 
 #include <QCheckBox>
@@ -955,18 +956,9 @@ void TestForm1::retourAuSommaire()
     b.f->Command1_Click(3);
     b.f->tempstotal = 100;
     QTest::mouseClick(b.f->quitter, Qt::LeftButton);
-    QVERIFY(b.f->isHidden());
-    QVERIFY(b.app->form3().isVisible());
-    for (QTimer *t : {b.f->Timer1, b.f->Timer2, b.f->Timer3})
-        QVERIFY(!t->isActive());
-    QCOMPARE(b.f->tempstotal, 0);
-    QCOMPARE(b.f->lettre, -1);
-    QCOMPARE(b.f->nbseriesfaites, 0);
-    QCOMPARE(b.f->nbseries->text(), QStringLiteral("0 série déjà réalisée."));
-    QCOMPARE(b.f->nbftot->text(), QStringLiteral("0"));
-    QCOMPARE(b.f->tempsrestant, 240);
-    for (QPushButton *t : b.f->Command1)
-        QCOMPARE(FenetreExercice::couleur(t), couleurs::tuile);
+    verifierRetourAuMenu(*b.f, *b.app, b.f->nbftot);
+    if (QTest::currentTestFailed())
+        return;
     // The page left is dropped: no revision line, no record.
     QCOMPARE(b.dossier.lire("alice/rev-l.txt").size(), 30);
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());

@@ -2,6 +2,7 @@
 #include "core/polices.h"
 #include "drill/multi.h"
 #include "menu/form3.h"
+#include "retourmenu.h"
 #include "soutien.h"
 
 #include <QCheckBox>
@@ -645,18 +646,9 @@ void TestMulti::retourAuSommaire()
     b.f->tempstotal = 100;
     b.f->tempsrestant = 5;
     QTest::mouseClick(b.f->quitter, Qt::LeftButton);
-    QVERIFY(b.f->isHidden());
-    QVERIFY(b.app->form3().isVisible());
-    for (QTimer *t : {b.f->Timer1, b.f->Timer2, b.f->Timer3})
-        QVERIFY(!t->isActive());
-    QCOMPARE(b.f->tempstotal, 0);
-    QCOMPARE(b.f->lettre, -1);
-    QCOMPARE(b.f->nbseriesfaites, 0);
-    QCOMPARE(b.f->nbseries->text(), QStringLiteral("0 série déjà réalisée."));
-    QCOMPARE(b.f->nbftotal->text(), QStringLiteral("0"));
-    QCOMPARE(b.f->tempsrestant, 240);
-    for (QPushButton *t : b.f->Command1)
-        QCOMPARE(FenetreExercice::couleur(t), couleurs::tuile);
+    verifierRetourAuMenu(*b.f, *b.app, b.f->nbftotal);
+    if (QTest::currentTestFailed())
+        return;
     // The page left is dropped: only the first page's ten lines, no record.
     QCOMPARE(b.dossier.lire("alice/rev-l.txt").size(), 10);
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());
