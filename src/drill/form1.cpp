@@ -87,6 +87,7 @@ QColor couleurSysteme()
 Form1::Form1(Application &app, QWidget *parent) : drill::FenetreExercice(app, parent)
 {
     construire();
+    chiffresEntiers();
     brancher();
     ordreTabulation();
 }
@@ -535,7 +536,7 @@ void Form1::corrigerserie()
 
 void Form1::finDeListe()
 {
-    afficherFinDeListe();
+    afficherFinDeListe(/*sonDAbord=*/false);
 
     const ContexteExercice &ctx = app_.contexte();
     if (moteur.enregistrerFin(QDateTime::currentDateTime(), ctx.toue, ctx.util)

@@ -77,6 +77,7 @@ QPixmap imageMarqueur(const QString &haut, const QString &bas, const QColor &fon
 Multi::Multi(Application &app, QWidget *parent) : drill::FenetreExercice(app, parent)
 {
     construire();
+    chiffresEntiers();
     brancher();
     ordreTabulation();
 }
@@ -476,7 +477,7 @@ void Multi::corrigerserie()
 
 void Multi::finDeListe()
 {
-    afficherFinDeListe();
+    afficherFinDeListe(/*sonDAbord=*/true);
 
     const ContexteExercice &ctx = app_.contexte();
     if (moteur.enregistrerFin(QDateTime::currentDateTime(), ctx.toue, ctx.util)

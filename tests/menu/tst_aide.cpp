@@ -9,7 +9,7 @@
 #include "soutien.h"
 
 #include <QCheckBox>
-#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -20,10 +20,12 @@ const QString kAvertissement = QStringLiteral("un avertissement en place");
 const QString kQuitter = QStringLiteral("Reprendre une activité normale !");
 const QString kAvant = QStringLiteral("texte d'avant");
 
+// One move of the pointer over the control, no button pressed.
 void entrer(QWidget *w)
 {
     QVERIFY(w);
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -45,6 +47,8 @@ private slots:
     void avertissementEchantillon();
     void texteReste();
     void pointeurReel();
+    void chaqueMouvement();
+    void textesEntiers();
 
 private:
     Form3 &menu() { return app_->form3(); }
@@ -436,6 +440,47 @@ void TstAide::pointeurReel()
     QTRY_COMPARE(m.Label11->text(), QStringLiteral("Trios purs 8L : aucune autre anagramme"));
     QTest::mouseMove(m.Command14[2], QPoint(5, 5));
     QTRY_COMPARE(m.Label11->text(), QStringLiteral("Sans les trios de 7L au pluriel"));
+}
+
+// Every move over a control writes again: a warning that came back while
+// the pointer rested on a title goes with the next move within it.
+void TstAide::chaqueMouvement()
+{
+    Form3 &m = menu();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    montrer("bt");
+    const QString avertissement = QString::fromUtf8(menu::kAvertissementEchantillon);
+    QTest::mouseClick(m.Command6[0], Qt::LeftButton);
+    QCOMPARE(m.Label13->text(), avertissement);
+    QTest::mouseMove(m.Label1[1], QPoint(3, 3));
+    QTRY_VERIFY(m.Label13->text().isEmpty());
+    QVERIFY(m.Command6[0]->hasFocus());
+    QTest::keyClick(m.Command6[0], Qt::Key_Space);
+    QCOMPARE(m.Label13->text(), avertissement);
+    m.Label11->setText(kAvant);
+    QTest::mouseMove(m.Label1[1], QPoint(6, 3));
+    QTRY_VERIFY(m.Label13->text().isEmpty());
+    QCOMPARE(m.Label11->text(), QStringLiteral("Juste après les mots de 2 lettres, l'outil "
+                                               "indispensable du scrabbleur !"));
+}
+
+// Every help text reads whole in its line of the menu, at the line's size.
+void TstAide::textesEntiers()
+{
+    Form3 &m = menu();
+    QStringList infos{menu::aidePersoInformation()};
+    for (const char *c : {"app", "Command10", "Command12", "Command13", "Command6", "Command22",
+                          "Label6"})
+        infos << QString::fromUtf8(menu::aideFixe(QString::fromLatin1(c))->texte);
+    for (const menu::Categorie &c : menu::categories())
+        for (int k = 0; k < menu::kLignesMax; ++k)
+            infos << menu::aideTitre(c.code, k) << menu::aideTout(c.code, k);
+    for (const QString &t : std::as_const(infos)) {
+        m.Label11->setText(t);
+        QVERIFY2(soutien::texteEntier(m.Label11), qPrintable(t));
+    }
+    m.Label13->setText(menu::aidePersoSeconde());
+    QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
 }
 
 QTEST_MAIN(TstAide)

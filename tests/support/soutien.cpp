@@ -8,6 +8,20 @@
 
 namespace soutien {
 
+bool texteEntier(const QLabel *l)
+{
+    if (l->text().isEmpty())
+        return true;
+    const QRect place = l->contentsRect();
+    const int drapeaux = int(l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                         | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, place.width(), 100000),
+                                                       drapeaux, l->text());
+    const QWidget *fenetre = l->parentWidget();
+    return besoin.width() <= place.width() && besoin.height() <= place.height()
+           && (!fenetre || fenetre->rect().contains(l->geometry()));
+}
+
 DossierTravail::DossierTravail() : ancien_(QDir::currentPath())
 {
     QDir::setCurrent(dir_.path());
