@@ -921,20 +921,25 @@ void TestForm1::echecsDEcriture()
 {
     // No user folder: the drill goes on and the title line says what was
     // not written.
-    Banc b({"AEILMNU;ALUMINE"});
+    Banc b({"AEILMNU;ALUMINE", ""});
     b.app->contexte().util = QStringLiteral("personne");
+    b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
     QVERIFY(b.pret());
     b.commencer();
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
-    QCOMPARE(b.f->notesTitre(), QStringList{"(révision non enregistrée)"});
+    QCOMPARE(b.f->notesTitre(), (QStringList{"(1 ligne ignorée)", "(révision non enregistrée)"}));
     QTest::keyClick(b.f->solution[0], Qt::Key_F8);
     QTest::keyClicks(b.f->solution[0], QStringLiteral("ALUMINE"));
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
     QCOMPARE(b.f->Command1[0]->text(), QStringLiteral("B"));
-    QCOMPARE(b.f->notesTitre(),
-             (QStringList{"(révision non enregistrée)", "(score non enregistré)"}));
+    QCOMPARE(b.f->notesTitre(), (QStringList{"(1 ligne ignorée)", "(révision non enregistrée)",
+                                             "(score non enregistré)"}));
     QVERIFY(b.f->Label7->text().contains("(score non enregistré)"));
+    // The longest title and every note read whole, clear of the buttons at
+    // the top right and above the first row.
+    QVERIFY(soutien::texteEntier(b.f->Label7));
     QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
+    QVERIFY(b.f->Label7->geometry().bottom() < b.f->tirage[0]->y());
 }
 
 void TestForm1::pageEntiereAuClavier()

@@ -1,6 +1,7 @@
 #include "apparence.h"
 #include "application.h"
 #include "core/polices.h"
+#include "core/twips.h"
 #include "drill/multi.h"
 #include "menu/form3.h"
 #include "retourmenu.h"
@@ -83,6 +84,7 @@ private slots:
     void colonnesDUneListeAlAutre();
     void titre_data();
     void titre();
+    void notesEntieres();
     void deplacements_data();
     void deplacements();
     void entreeApresRecherche();
@@ -303,6 +305,29 @@ void TestMulti::titre()
     b.commencer(present ? QStringLiteral("listes/l.txt") : QStringLiteral("listes/absente.txt"));
     QCOMPARE(b.f->Label8->text(), texte);
     QVERIFY(b.f->corriger->isEnabled()); // a drill all the same, maybe empty
+}
+
+// The longest title with every note reads whole on its line, clear of the
+// frame of the clocks and above the counters.
+void TestMulti::notesEntieres()
+{
+    Banc b({"ABC;CAB;BAC", "", "X"});
+    b.app->contexte().util = QStringLiteral("personne"); // no folder: nothing is written
+    b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
+    QVERIFY(b.pret());
+    b.commencer();
+    QTest::keyClick(b.cellule(0), Qt::Key_F12);
+    QTest::keyClick(b.cellule(0), Qt::Key_F8);
+    b.cellule(0)->setText(QStringLiteral("CAB"));
+    b.cellule(10)->setText(QStringLiteral("BAC"));
+    QTest::keyClick(b.cellule(0), Qt::Key_F12);
+    QCOMPARE(b.f->Command1[0]->text(), QStringLiteral("B"));
+    QCOMPARE(b.f->Label8->text(), QStringLiteral("Quintets conjugués 7-8l (2 lignes ignorées) "
+                                                 "(révision non enregistrée) (score non "
+                                                 "enregistré)"));
+    QVERIFY(soutien::texteEntier(b.f->Label8));
+    QVERIFY(b.f->Label8->geometry().right() < core::px(8760));
+    QVERIFY(b.f->Label8->geometry().bottom() < b.f->Label4->y());
 }
 
 void TestMulti::deplacements_data()
