@@ -173,23 +173,24 @@ void FenetreExercice::creerCommun(int lignes, int cases)
 void FenetreExercice::chiffresEntiers()
 {
     // The boxes keep their layout size: the text margins give way first
-    // (the text may use the whole box; centred, it stays clear of the
-    // frame), then the font narrows, until the longest text each shows fits
-    // whole beside the room the line edit keeps for its cursor: five digits
-    // of draws left (a list holds up to 15,000 lines), minutes up to two
-    // digits.
+    // (the text may come within a pixel of the box's edge), then the font
+    // narrows, until the longest text each shows fits whole beside the room
+    // the line edit keeps for its cursor: five digits of draws left (a list
+    // holds up to 15,000 lines), minutes up to two digits, a two-digit
+    // threshold.
     const std::pair<QLineEdit *, QString> boites[] = {
         {motsleft, QStringLiteral("00000")},
         {temps, QStringLiteral("00:00")},
         {tempstot, QStringLiteral("0:00:00")},
+        {seuiltxt, QStringLiteral("00")},
     };
     for (const auto &[b, modele] : boites) {
         const int cadre = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         constexpr int margeInterne = 2; // the line edit's own, inside the frame
-        const int marge = -cadre - margeInterne;
+        const int marge = 1 - cadre - margeInterne;
         b->setTextMargins(marge, 0, marge, 0);
-        constexpr int curseur = 3; // a cursor's width and a pixel on either side
-        const int place = b->width() - curseur;
+        constexpr int bords = 2, curseur = 2; // a pixel on either side; the cursor and its pixel
+        const int place = b->width() - bords - curseur;
         for (int etirement = 98;
              QFontMetrics(b->font()).horizontalAdvance(modele) > place && etirement >= 60;
              etirement -= 2) {

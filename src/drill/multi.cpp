@@ -167,7 +167,6 @@ void Multi::construire()
         Label4->adjustSize();
     }
     peindre(seuiltxt, QColor(255, 128, 255));
-    seuiltxt->setTextMargins(0, 0, 0, 0);
 
     for (int r = 0; r < kLignes; ++r)
         tirage[static_cast<size_t>(r)]->setGeometry(rectTwips(240, hautLigne(r), 1500, 350));

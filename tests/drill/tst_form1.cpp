@@ -885,6 +885,7 @@ void TestForm1::chiffresEntiers_data()
     QTest::addRow("draws left, 12,000") << "motsleft" << "12000";
     QTest::addRow("countdown, 15 s a word") << "temps" << "7:30";
     QTest::addRow("total") << "tempstot" << "9:59:59";
+    QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
 }
 
 // The counter and clock boxes keep their size and show their text whole.

@@ -677,6 +677,7 @@ void TestMulti::chiffresEntiers_data()
     QTest::addRow("draws left, 9,999") << "motsleft" << "9999";
     QTest::addRow("countdown, five columns at 15 s") << "temps" << "12:30";
     QTest::addRow("total") << "tempstot" << "9:59:59";
+    QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
 }
 
 // The counter and clock boxes keep their size and show their text whole.
