@@ -21,7 +21,7 @@ const QString kQuitter = QStringLiteral("Reprendre une activité normale !");
 const QString kAvant = QStringLiteral("texte d'avant");
 
 // One move of the pointer over the control, no button pressed.
-void entrer(QWidget *w)
+void bouger(QWidget *w)
 {
     QVERIFY(w);
     QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
@@ -382,11 +382,11 @@ void TstAide::survols()
     m.Label13->setText(kAvertissement);
     auto *w = m.findChild<QWidget *>(controle);
     QVERIFY2(w, qPrintable(controle));
-    entrer(w);
+    bouger(w);
     QCOMPARE(m.Label11->text(), info);
     QCOMPARE(m.Label13->text(), seconde);
     // Coming back over it writes the same again.
-    entrer(w);
+    bouger(w);
     QCOMPARE(m.Label11->text(), info);
 }
 
@@ -400,11 +400,11 @@ void TstAide::avertissementEchantillon()
     for (const char *videur : {"Command22_0", "Label1_0", "Command14_0"}) {
         QTest::mouseClick(m.Command6[0], Qt::LeftButton);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.Command6[0]);
+        bouger(m.Command6[0]);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.Command12);
+        bouger(m.Command12);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.findChild<QWidget *>(videur));
+        bouger(m.findChild<QWidget *>(videur));
         QVERIFY2(m.Label13->text().isEmpty(), videur);
     }
 }
@@ -415,10 +415,10 @@ void TstAide::texteReste()
 {
     Form3 &m = menu();
     QVERIFY(m.Label11->text().startsWith("Bienvenue h."));
-    entrer(m.Command10);
+    bouger(m.Command10);
     QEvent sortie(QEvent::Leave);
     QCoreApplication::sendEvent(m.Command10, &sortie);
-    entrer(&m);
+    bouger(&m);
     QCOMPARE(m.Label11->text(), kQuitter);
     montrer("quatquin");
     QCOMPARE(m.Label11->text(), kQuitter);
@@ -426,7 +426,7 @@ void TstAide::texteReste()
     // titles no longer speak for the category's rows.
     QTest::mouseClick(m.Command4, Qt::LeftButton);
     QCOMPARE(m.codecat, QStringLiteral("quatquin"));
-    entrer(m.Label1[0]);
+    bouger(m.Label1[0]);
     QCOMPARE(m.Label11->text(), kQuitter);
 }
 
