@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace drill {
 
@@ -27,8 +29,22 @@ void Bouton::paintEvent(QPaintEvent *)
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QString texte = opt.text;
-    opt.text.clear();
-    p.drawControl(QStyle::CE_PushButton, opt);
+    if (graphique_) {
+        // The style would shade the colour; it is painted as it is, inside
+        // a plain raised edge that sinks while pressed.
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        qDrawWinButton(&p, rect(), palette(), isDown());
+        if (hasFocus()) {
+            QStyleOptionFocusRect f;
+            f.initFrom(this);
+            f.rect = rect().adjusted(3, 3, -3, -3);
+            f.backgroundColor = palette().color(QPalette::Button);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+        }
+    } else {
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
     style()->drawItemText(&p, rect().adjusted(2, 1, -2, -1),
                           Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette,
                           isEnabled(), texte, QPalette::ButtonText);
@@ -88,8 +104,10 @@ void FenetreExercice::creerCommun(int lignes, int cases)
         solution.push_back(s);
     }
     for (int k = 0; k < 9; ++k) {
-        Command1[static_cast<size_t>(k)] = bouton(QStringLiteral("Command1_%1").arg(k), QString());
-        peindre(Command1[static_cast<size_t>(k)], couleurs::tuile);
+        auto *t = bouton(QStringLiteral("Command1_%1").arg(k), QString());
+        t->setGraphique(true);
+        peindre(t, couleurs::tuile);
+        Command1[static_cast<size_t>(k)] = t;
     }
     restart = bouton(QStringLiteral("restart"), QStringLiteral("Nouvelle série(F8)"));
     restart->setEnabled(false);
@@ -150,6 +168,37 @@ void FenetreExercice::creerCommun(int lignes, int cases)
     lettre = -1;
     nbseriesfaites = 0;
     definirBoutonParDefaut(Command2);
+}
+
+void FenetreExercice::chiffresEntiers()
+{
+    // The boxes keep their layout size: the text margins give way first
+    // (the text may come within a pixel of the box's edge), then the font
+    // narrows, until the longest text each shows fits whole beside the room
+    // the line edit keeps for its cursor: five digits of draws left (a list
+    // holds up to 15,000 lines), minutes up to two digits, a two-digit
+    // threshold.
+    const std::pair<QLineEdit *, QString> boites[] = {
+        {motsleft, QStringLiteral("00000")},
+        {temps, QStringLiteral("00:00")},
+        {tempstot, QStringLiteral("0:00:00")},
+        {seuiltxt, QStringLiteral("00")},
+    };
+    for (const auto &[b, modele] : boites) {
+        const int cadre = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        constexpr int margeInterne = 2; // the line edit's own, inside the frame
+        const int marge = 1 - cadre - margeInterne;
+        b->setTextMargins(marge, 0, marge, 0);
+        constexpr int bords = 2, curseur = 2; // a pixel on either side; the cursor and its pixel
+        const int place = b->width() - bords - curseur;
+        for (int etirement = 98;
+             QFontMetrics(b->font()).horizontalAdvance(modele) > place && etirement >= 60;
+             etirement -= 2) {
+            QFont f = b->font();
+            f.setStretch(etirement);
+            b->setFont(f);
+        }
+    }
 }
 
 void FenetreExercice::brancher()
@@ -213,16 +262,22 @@ void FenetreExercice::retirerSablier()
     unsetCursor();
 }
 
-void FenetreExercice::afficherFinDeListe()
+void FenetreExercice::afficherFinDeListe(bool sonDAbord)
 {
+    const auto jouer = [this] {
+        if (app_.sonActif())
+            app_.son().jouerSynchrone(QString::fromLatin1(kSonFinDeListe));
+    };
+    if (sonDAbord)
+        jouer();
     Timer2->stop();
     peindre(tempstot, couleurs::rouge);
     for (QPushButton *t : Command1)
         peindre(t, couleurs::tuileFin);
     motsleft->setText(QStringLiteral("0"));
     afficherlettres(QStringLiteral("BRAVO!"));
-    if (app_.sonActif())
-        app_.son().jouerSynchrone(QString::fromLatin1(kSonFinDeListe));
+    if (!sonDAbord)
+        jouer();
     restart->setEnabled(false);
 }
 

@@ -34,13 +34,19 @@ inline const QColor tuileFin{255, 128, 128};
 } // namespace couleurs
 
 // A button whose caption wraps over several lines, as the layouts' narrow
-// buttons ("Retour au sommaire") need.
+// buttons ("Retour au sommaire") need. A graphical one (the letter tiles)
+// shows its background colour flat, as the layouts colour it.
 class Bouton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    void setGraphique(bool oui) { graphique_ = oui; update(); }
+    bool graphique() const { return graphique_; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool graphique_ = false;
 };
 
 class FenetreExercice : public QWidget {
@@ -150,6 +156,9 @@ protected:
 
     // Creates the shared controls (placed by the window) and the timers.
     void creerCommun(int lignes, int cases);
+    // The counter and clock boxes, once placed with their font, show their
+    // longest text whole.
+    void chiffresEntiers();
     // After every control exists: key and focus filters, signals.
     void brancher();
 
@@ -163,8 +172,10 @@ protected:
     void definirBoutonParDefaut(QPushButton *b);
     void retirerSablier();
     // The end of a list: total clock stopped and red, "BRAVO!" on red tiles,
-    // the sound when it is on, no next page.
-    void afficherFinDeListe();
+    // the sound when it is on, no next page. `sonDAbord`: the sound plays,
+    // and is waited for, before anything shows (Multi); otherwise it
+    // follows "BRAVO!" (Form1).
+    void afficherFinDeListe(bool sonDAbord);
     int indexSolution(const QObject *o) const;
 
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -87,6 +87,7 @@ QColor couleurSysteme()
 Form1::Form1(Application &app, QWidget *parent) : drill::FenetreExercice(app, parent)
 {
     construire();
+    chiffresEntiers();
     brancher();
     ordreTabulation();
 }
@@ -309,12 +310,20 @@ void Form1::chargerImages()
 
 void Form1::majTitre()
 {
-    QString t = titre_.toHtmlEscaped();
-    if (!notes_.isEmpty())
-        t += QStringLiteral(" <span style=\"font-size:%1px\">%2</span>")
-                 .arg(policePoints(kArial, 12).pixelSize())
-                 .arg(notes_.join(u' ').toHtmlEscaped());
-    legende(Label7, t);
+    const auto texte = [this](const QString &separateur) {
+        QString t = titre_.toHtmlEscaped();
+        if (!notes_.isEmpty())
+            t += separateur
+                 + QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                       .arg(policePoints(kArial, 12).pixelSize())
+                       .arg(notes_.join(u' ').toHtmlEscaped());
+        return t;
+    };
+    legende(Label7, texte(QStringLiteral(" ")));
+    // Notes that would run under the buttons at the top right go to a line
+    // of their own, above the first row.
+    if (Label7->geometry().right() >= Command3->x())
+        legende(Label7, texte(QStringLiteral("<br>")));
 }
 
 // ---------------------------------------------------------------- pages
@@ -535,7 +544,7 @@ void Form1::corrigerserie()
 
 void Form1::finDeListe()
 {
-    afficherFinDeListe();
+    afficherFinDeListe(/*sonDAbord=*/false);
 
     const ContexteExercice &ctx = app_.contexte();
     if (moteur.enregistrerFin(QDateTime::currentDateTime(), ctx.toue, ctx.util)

@@ -77,6 +77,7 @@ QPixmap imageMarqueur(const QString &haut, const QString &bas, const QColor &fon
 Multi::Multi(Application &app, QWidget *parent) : drill::FenetreExercice(app, parent)
 {
     construire();
+    chiffresEntiers();
     brancher();
     ordreTabulation();
 }
@@ -166,7 +167,6 @@ void Multi::construire()
         Label4->adjustSize();
     }
     peindre(seuiltxt, QColor(255, 128, 255));
-    seuiltxt->setTextMargins(0, 0, 0, 0);
 
     for (int r = 0; r < kLignes; ++r)
         tirage[static_cast<size_t>(r)]->setGeometry(rectTwips(240, hautLigne(r), 1500, 350));
@@ -476,7 +476,7 @@ void Multi::corrigerserie()
 
 void Multi::finDeListe()
 {
-    afficherFinDeListe();
+    afficherFinDeListe(/*sonDAbord=*/true);
 
     const ContexteExercice &ctx = app_.contexte();
     if (moteur.enregistrerFin(QDateTime::currentDateTime(), ctx.toue, ctx.util)

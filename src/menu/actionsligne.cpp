@@ -43,12 +43,10 @@ Lancement refus(const QString &avertissement)
 QString refusNomPerso(const QString &nom)
 {
     if (nom.trimmed().isEmpty())
-        return QStringLiteral("Indiquez le nom de votre liste personnelle, un fichier du "
-                              "répertoire listes.");
+        return QString::fromUtf8(kNomPersoVide);
     if (nom.contains(u'/') || nom.contains(u'\\') || nom.contains(u':') || nom == u"."
         || nom == u".." || QDir::isAbsolutePath(nom))
-        return QStringLiteral("Nom de liste personnelle refusé : donnez le seul nom d'un "
-                              "fichier du répertoire listes, sans chemin.");
+        return QString::fromUtf8(kNomPersoRefuse);
     return {};
 }
 

@@ -31,6 +31,13 @@ struct Lancement {
 inline constexpr auto kAvertissementEchantillon =
     "La taille de l'échantillon dépasse la taille de la base !";
 
+// The refusals of a personal-list name, short enough for the menu's
+// warning line; the second names every character a name may not hold.
+inline constexpr auto kNomPersoVide = "Indiquez le nom de votre liste personnelle, un fichier "
+                                      "du répertoire listes.";
+inline constexpr auto kNomPersoRefuse =
+    "Nom de liste refusé : un simple nom de fichier de listes, sans / \\ : , ni \".";
+
 // Why a personal-list name cannot be used, or an empty text when it can: it
 // must name a file directly in listes/.
 QString refusNomPerso(const QString &nom);

@@ -25,6 +25,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <utility>
+
 namespace menu {
 
 Etiquette::Etiquette(QWidget *parent) : QLabel(parent)
@@ -35,14 +37,24 @@ Etiquette::Etiquette(QWidget *parent) : QLabel(parent)
 void Etiquette::mousePressEvent(QMouseEvent *e)
 {
     // Taken, so that the release comes back here.
+    doubleClic_ = false;
     e->accept();
 }
 
 void Etiquette::mouseReleaseEvent(QMouseEvent *e)
 {
     QLabel::mouseReleaseEvent(e);
+    // A double click is one click: its second press only makes it double.
+    if (std::exchange(doubleClic_, false))
+        return;
     if (rect().contains(e->position().toPoint()))
         emit clique();
+}
+
+void Etiquette::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doubleClic_ = true;
+    e->accept();
 }
 
 void Etiquette::mouseMoveEvent(QMouseEvent *e)

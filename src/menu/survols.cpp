@@ -30,15 +30,17 @@ Survols::Survols(Form3 &menu) : QObject(&menu), menu_(menu)
 void Survols::surveiller(QWidget *controle, const QString &nom, int indice)
 {
     controles_.insert(controle, {nom, indice});
+    // Moves without a button pressed reach the control too.
+    controle->setMouseTracking(true);
     controle->installEventFilter(this);
 }
 
 bool Survols::eventFilter(QObject *objet, QEvent *e)
 {
-    // Coming over a control is enough: every move over it would write the
-    // same help again, and would wipe a warning that a click on that very
-    // button has just written.
-    if (e->type() == QEvent::Enter) {
+    // Every move over a control writes its help again, so a warning that
+    // came meanwhile goes with the next move where the help empties the
+    // second line.
+    if (e->type() == QEvent::MouseMove) {
         const auto it = controles_.constFind(objet);
         if (it != controles_.cend())
             survoler(it->first, it->second);

@@ -1,5 +1,5 @@
 #pragma once
-// Puts the help texts into the menu's two lines as the pointer comes over
+// Puts the help texts into the menu's two lines as the pointer moves over
 // its controls.
 #include <QHash>
 #include <QObject>

@@ -19,7 +19,6 @@ Dialog::Dialog(QWidget *parent) : QWidget(parent)
     // A fixed dialog frame with its close box only, kept out of the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    move(px(5235), px(1830));
     setFixedSize(px(4560), px(8160));
 
     Text1 = new QPlainTextEdit(this);
@@ -33,6 +32,9 @@ Dialog::Dialog(QWidget *parent) : QWidget(parent)
 
 void Dialog::charger()
 {
+    // Loaded afresh, the window comes back to its own place, wherever the
+    // user had moved it.
+    move(px(5235), px(1830));
     setWindowTitle(progress::kLegendeHistorique);
     Text1->clear();
 }

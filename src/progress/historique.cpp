@@ -28,7 +28,10 @@ QString entreeHistorique(QStringView releve, const ListeLigne &liste)
             }
         }
     }
-    if (longueur == 0 || !champListe(releve, positionPourcent(releve), longueur))
+    // The name must be the record's last field; what stands before it is
+    // listed as it is, a hand-edited or damaged score included.
+    if (longueur == 0 || releve.size() < longueur + kSeparateur
+        || releve.sliced(releve.size() - longueur - kSeparateur, kSeparateur) != u" - ")
         return QString();
     return releve.chopped(coupe).toString();
 }

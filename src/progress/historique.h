@@ -17,8 +17,8 @@ inline constexpr qsizetype kMaxHistoliste = 30001;
 
 // The entry of one record of `liste`: a whole-list record less " - " and the
 // list's file name (every run kind, revisions included), a part's record
-// less ".txt". Empty when the record is not one of the list's, or is too
-// damaged to name its list after a score.
+// less ".txt", whatever stands before the name. Empty when the record's
+// last field is not one of the list's names.
 QString entreeHistorique(QStringView releve, const ListeLigne &liste);
 
 // `histoliste`: the entries of `liste` in the history text, oldest first.

@@ -113,7 +113,14 @@ void Form2::Form_Load()
     const users::ListeUtilisateurs liste =
         users::lireUtilisateurs(QString::fromLatin1(users::kFichierUtilisateurs));
     user->addItems(liste.noms);
-    user->setEditText(liste.texte.value_or(users::kInvite));
+    // The last line is also the list's current item, so the open list and
+    // the arrow keys start from it; an empty last line leaves none current.
+    if (liste.texte && !liste.texte->isEmpty()) {
+        user->setCurrentIndex(user->count() - 1);
+    } else {
+        user->setCurrentIndex(-1);
+        user->setEditText(liste.texte.value_or(users::kInvite));
+    }
 }
 
 void Form2::Command2_Click()

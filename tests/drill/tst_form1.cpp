@@ -1,3 +1,4 @@
+#include "apparence.h"
 #include "application.h"
 #include "core/polices.h"
 #include "drill/form1.h"
@@ -111,6 +112,8 @@ private slots:
     void echangeTuiles();
     void finDeListe_data();
     void finDeListe();
+    void chiffresEntiers_data();
+    void chiffresEntiers();
     void listeVide();
     void echecsDEcriture();
     void pageEntiereAuClavier();
@@ -777,6 +780,8 @@ void TestForm1::tuiles()
             continue;
         QCOMPARE(b.f->Command1[size_t(k)]->x(), 432 + 56 * k); // back home
     }
+    // The tile colour shows flat, letters or not.
+    verifierTuilesAplat(*b.f, couleurs::tuile);
 }
 
 void TestForm1::echangeTuiles()
@@ -831,13 +836,25 @@ void TestForm1::finDeListe()
     b.commencer();
     for (int r = 0; r < 3; ++r)
         b.f->solution[size_t(r)]->setText(b.attendu(r));
+    // This window shows "BRAVO!" and stops the total before the sound.
+    QString tuileAuSon;
+    bool totalAuSon = true;
+    b.son->pendant = [&] {
+        tuileAuSon = b.f->Command1[0]->text();
+        totalAuSon = b.f->Timer2->isActive();
+    };
     QTest::mouseClick(b.f->corriger, Qt::LeftButton);
+    if (sonActif) {
+        QCOMPARE(tuileAuSon, QStringLiteral("B"));
+        QVERIFY(!totalAuSon);
+    }
     QCOMPARE(b.f->score->text(), QStringLiteral("3/3"));
     const QString bravo = QStringLiteral("BRAVO!");
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(b.f->Command1[size_t(k)]->text(), k < 6 ? QString(bravo[k]) : QString());
         QCOMPARE(FenetreExercice::couleur(b.f->Command1[size_t(k)]), couleurs::tuileFin);
     }
+    verifierTuilesAplat(*b.f, couleurs::tuileFin);
     QCOMPARE(FenetreExercice::couleur(b.f->tempstot), couleurs::rouge);
     QVERIFY(!b.f->Timer2->isActive());
     QCOMPARE(b.f->motsleft->text(), QStringLiteral("0"));
@@ -860,6 +877,32 @@ void TestForm1::finDeListe()
     QVERIFY(FenetreExercice::couleur(b.f->tempstot) != couleurs::rouge);
 }
 
+void TestForm1::chiffresEntiers_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addRow("draws left, the most a list holds") << "motsleft" << "15000";
+    QTest::addRow("draws left, 12,000") << "motsleft" << "12000";
+    QTest::addRow("countdown, 15 s a word") << "temps" << "7:30";
+    QTest::addRow("total") << "tempstot" << "9:59:59";
+    QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
+}
+
+// The counter and clock boxes keep their size and show their text whole.
+void TestForm1::chiffresEntiers()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, texte);
+    Banc b(liste(3));
+    QVERIFY(b.pret());
+    b.commencer();
+    auto *box = b.f->findChild<QLineEdit *>(boite);
+    QVERIFY(box);
+    const QSize taille = box->size();
+    QVERIFY2(texteEntier(box, texte), qPrintable(box->objectName()));
+    QCOMPARE(box->size(), taille);
+}
+
 void TestForm1::listeVide()
 {
     Banc b({});
@@ -879,20 +922,25 @@ void TestForm1::echecsDEcriture()
 {
     // No user folder: the drill goes on and the title line says what was
     // not written.
-    Banc b({"AEILMNU;ALUMINE"});
+    Banc b({"AEILMNU;ALUMINE", ""});
     b.app->contexte().util = QStringLiteral("personne");
+    b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
     QVERIFY(b.pret());
     b.commencer();
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
-    QCOMPARE(b.f->notesTitre(), QStringList{"(révision non enregistrée)"});
+    QCOMPARE(b.f->notesTitre(), (QStringList{"(1 ligne ignorée)", "(révision non enregistrée)"}));
     QTest::keyClick(b.f->solution[0], Qt::Key_F8);
     QTest::keyClicks(b.f->solution[0], QStringLiteral("ALUMINE"));
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
     QCOMPARE(b.f->Command1[0]->text(), QStringLiteral("B"));
-    QCOMPARE(b.f->notesTitre(),
-             (QStringList{"(révision non enregistrée)", "(score non enregistré)"}));
+    QCOMPARE(b.f->notesTitre(), (QStringList{"(1 ligne ignorée)", "(révision non enregistrée)",
+                                             "(score non enregistré)"}));
     QVERIFY(b.f->Label7->text().contains("(score non enregistré)"));
+    // The longest title and every note read whole, clear of the buttons at
+    // the top right and above the first row.
+    QVERIFY(soutien::texteEntier(b.f->Label7));
     QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
+    QVERIFY(b.f->Label7->geometry().bottom() < b.f->tirage[0]->y());
 }
 
 void TestForm1::pageEntiereAuClavier()

@@ -1,5 +1,7 @@
+#include "apparence.h"
 #include "application.h"
 #include "core/polices.h"
+#include "core/twips.h"
 #include "drill/multi.h"
 #include "menu/form3.h"
 #include "retourmenu.h"
@@ -82,6 +84,7 @@ private slots:
     void colonnesDUneListeAlAutre();
     void titre_data();
     void titre();
+    void notesEntieres();
     void deplacements_data();
     void deplacements();
     void entreeApresRecherche();
@@ -93,6 +96,8 @@ private slots:
     void touchesEtCompteARebours();
     void pageEntiereAuClavier();
     void listeVide();
+    void chiffresEntiers_data();
+    void chiffresEntiers();
     void fermetureRefusee();
     void retourAuSommaire();
     void calcDuree();
@@ -302,6 +307,29 @@ void TestMulti::titre()
     QVERIFY(b.f->corriger->isEnabled()); // a drill all the same, maybe empty
 }
 
+// The longest title with every note reads whole on its line, clear of the
+// frame of the clocks and above the counters.
+void TestMulti::notesEntieres()
+{
+    Banc b({"ABC;CAB;BAC", "", "X"});
+    b.app->contexte().util = QStringLiteral("personne"); // no folder: nothing is written
+    b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
+    QVERIFY(b.pret());
+    b.commencer();
+    QTest::keyClick(b.cellule(0), Qt::Key_F12);
+    QTest::keyClick(b.cellule(0), Qt::Key_F8);
+    b.cellule(0)->setText(QStringLiteral("CAB"));
+    b.cellule(10)->setText(QStringLiteral("BAC"));
+    QTest::keyClick(b.cellule(0), Qt::Key_F12);
+    QCOMPARE(b.f->Command1[0]->text(), QStringLiteral("B"));
+    QCOMPARE(b.f->Label8->text(), QStringLiteral("Quintets conjugués 7-8l (2 lignes ignorées) "
+                                                 "(révision non enregistrée) (score non "
+                                                 "enregistré)"));
+    QVERIFY(soutien::texteEntier(b.f->Label8));
+    QVERIFY(b.f->Label8->geometry().right() < core::px(8760));
+    QVERIFY(b.f->Label8->geometry().bottom() < b.f->Label4->y());
+}
+
 void TestMulti::deplacements_data()
 {
     QTest::addColumn<int>("colonnes");
@@ -435,6 +463,8 @@ void TestMulti::tuiles()
     QCOMPARE(b.f->Command1[2]->x(), 176 + 5 * 40);
     QCOMPARE(b.f->Command1[5]->x(), 176 + 2 * 40);
     QCOMPARE(b.f->lettre, -1);
+    // The tile colour shows flat, letters or not.
+    verifierTuilesAplat(*b.f, couleurs::tuile);
 }
 
 void TestMulti::correctionAffichee()
@@ -582,13 +612,29 @@ void TestMulti::pageEntiereAuClavier()
         }
     }
     QCOMPARE(b.f->casecourante, 4);
+    // This window plays the sound, and waits for it, before anything of the
+    // end shows.
+    QString tuileAuSon;
+    QColor couleurAuSon;
+    bool totalAuSon = false, suiteAuSon = false;
+    b.son->pendant = [&] {
+        tuileAuSon = b.f->Command1[0]->text();
+        couleurAuSon = FenetreExercice::couleur(b.f->Command1[0]);
+        totalAuSon = b.f->Timer2->isActive();
+        suiteAuSon = b.f->restart->isEnabled();
+    };
     QTest::keyClick(focusCourant(), Qt::Key_F12);
+    QVERIFY(tuileAuSon != QStringLiteral("B"));
+    QCOMPARE(couleurAuSon, couleurs::tuile);
+    QVERIFY(totalAuSon);
+    QVERIFY(suiteAuSon);
     QCOMPARE(b.f->score->text(), QStringLiteral("4/4"));
     const QString bravo = QStringLiteral("BRAVO!");
     for (int k = 0; k < 9; ++k) {
         QCOMPARE(b.f->Command1[size_t(k)]->text(), k < 6 ? QString(bravo[k]) : QString());
         QCOMPARE(FenetreExercice::couleur(b.f->Command1[size_t(k)]), couleurs::tuileFin);
     }
+    verifierTuilesAplat(*b.f, couleurs::tuileFin);
     QCOMPARE(FenetreExercice::couleur(b.f->tempstot), couleurs::rouge);
     QVERIFY(!b.f->Timer2->isActive());
     QCOMPARE(b.f->motsleft->text(), QStringLiteral("0"));
@@ -621,6 +667,32 @@ void TestMulti::listeVide()
     QCOMPARE(b.f->score->text(), QStringLiteral("0/0"));
     QVERIFY(b.son->joues.isEmpty());
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());
+}
+
+void TestMulti::chiffresEntiers_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addRow("draws left, the most a list holds") << "motsleft" << "10000";
+    QTest::addRow("draws left, 9,999") << "motsleft" << "9999";
+    QTest::addRow("countdown, five columns at 15 s") << "temps" << "12:30";
+    QTest::addRow("total") << "tempstot" << "9:59:59";
+    QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
+}
+
+// The counter and clock boxes keep their size and show their text whole.
+void TestMulti::chiffresEntiers()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, texte);
+    Banc b(liste(3));
+    QVERIFY(b.pret());
+    b.commencer();
+    auto *box = b.f->findChild<QLineEdit *>(boite);
+    QVERIFY(box);
+    const QSize taille = box->size();
+    QVERIFY2(texteEntier(box, texte), qPrintable(box->objectName()));
+    QCOMPARE(box->size(), taille);
 }
 
 void TestMulti::fermetureRefusee()

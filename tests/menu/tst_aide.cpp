@@ -9,7 +9,7 @@
 #include "soutien.h"
 
 #include <QCheckBox>
-#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -20,10 +20,12 @@ const QString kAvertissement = QStringLiteral("un avertissement en place");
 const QString kQuitter = QStringLiteral("Reprendre une activité normale !");
 const QString kAvant = QStringLiteral("texte d'avant");
 
-void entrer(QWidget *w)
+// One move of the pointer over the control, no button pressed.
+void bouger(QWidget *w)
 {
     QVERIFY(w);
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -45,6 +47,8 @@ private slots:
     void avertissementEchantillon();
     void texteReste();
     void pointeurReel();
+    void chaqueMouvement();
+    void textesEntiers();
 
 private:
     Form3 &menu() { return app_->form3(); }
@@ -378,11 +382,11 @@ void TstAide::survols()
     m.Label13->setText(kAvertissement);
     auto *w = m.findChild<QWidget *>(controle);
     QVERIFY2(w, qPrintable(controle));
-    entrer(w);
+    bouger(w);
     QCOMPARE(m.Label11->text(), info);
     QCOMPARE(m.Label13->text(), seconde);
     // Coming back over it writes the same again.
-    entrer(w);
+    bouger(w);
     QCOMPARE(m.Label11->text(), info);
 }
 
@@ -396,11 +400,11 @@ void TstAide::avertissementEchantillon()
     for (const char *videur : {"Command22_0", "Label1_0", "Command14_0"}) {
         QTest::mouseClick(m.Command6[0], Qt::LeftButton);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.Command6[0]);
+        bouger(m.Command6[0]);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.Command12);
+        bouger(m.Command12);
         QCOMPARE(m.Label13->text(), avertissement);
-        entrer(m.findChild<QWidget *>(videur));
+        bouger(m.findChild<QWidget *>(videur));
         QVERIFY2(m.Label13->text().isEmpty(), videur);
     }
 }
@@ -411,10 +415,10 @@ void TstAide::texteReste()
 {
     Form3 &m = menu();
     QVERIFY(m.Label11->text().startsWith("Bienvenue h."));
-    entrer(m.Command10);
+    bouger(m.Command10);
     QEvent sortie(QEvent::Leave);
     QCoreApplication::sendEvent(m.Command10, &sortie);
-    entrer(&m);
+    bouger(&m);
     QCOMPARE(m.Label11->text(), kQuitter);
     montrer("quatquin");
     QCOMPARE(m.Label11->text(), kQuitter);
@@ -422,7 +426,7 @@ void TstAide::texteReste()
     // titles no longer speak for the category's rows.
     QTest::mouseClick(m.Command4, Qt::LeftButton);
     QCOMPARE(m.codecat, QStringLiteral("quatquin"));
-    entrer(m.Label1[0]);
+    bouger(m.Label1[0]);
     QCOMPARE(m.Label11->text(), kQuitter);
 }
 
@@ -436,6 +440,47 @@ void TstAide::pointeurReel()
     QTRY_COMPARE(m.Label11->text(), QStringLiteral("Trios purs 8L : aucune autre anagramme"));
     QTest::mouseMove(m.Command14[2], QPoint(5, 5));
     QTRY_COMPARE(m.Label11->text(), QStringLiteral("Sans les trios de 7L au pluriel"));
+}
+
+// Every move over a control writes again: a warning that came back while
+// the pointer rested on a title goes with the next move within it.
+void TstAide::chaqueMouvement()
+{
+    Form3 &m = menu();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    montrer("bt");
+    const QString avertissement = QString::fromUtf8(menu::kAvertissementEchantillon);
+    QTest::mouseClick(m.Command6[0], Qt::LeftButton);
+    QCOMPARE(m.Label13->text(), avertissement);
+    QTest::mouseMove(m.Label1[1], QPoint(3, 3));
+    QTRY_VERIFY(m.Label13->text().isEmpty());
+    QVERIFY(m.Command6[0]->hasFocus());
+    QTest::keyClick(m.Command6[0], Qt::Key_Space);
+    QCOMPARE(m.Label13->text(), avertissement);
+    m.Label11->setText(kAvant);
+    QTest::mouseMove(m.Label1[1], QPoint(6, 3));
+    QTRY_VERIFY(m.Label13->text().isEmpty());
+    QCOMPARE(m.Label11->text(), QStringLiteral("Juste après les mots de 2 lettres, l'outil "
+                                               "indispensable du scrabbleur !"));
+}
+
+// Every help text reads whole in its line of the menu, at the line's size.
+void TstAide::textesEntiers()
+{
+    Form3 &m = menu();
+    QStringList infos{menu::aidePersoInformation()};
+    for (const char *c : {"app", "Command10", "Command12", "Command13", "Command6", "Command22",
+                          "Label6"})
+        infos << QString::fromUtf8(menu::aideFixe(QString::fromLatin1(c))->texte);
+    for (const menu::Categorie &c : menu::categories())
+        for (int k = 0; k < menu::kLignesMax; ++k)
+            infos << menu::aideTitre(c.code, k) << menu::aideTout(c.code, k);
+    for (const QString &t : std::as_const(infos)) {
+        m.Label11->setText(t);
+        QVERIFY2(soutien::texteEntier(m.Label11), qPrintable(t));
+    }
+    m.Label13->setText(menu::aidePersoSeconde());
+    QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
 }
 
 QTEST_MAIN(TstAide)

@@ -469,8 +469,8 @@ void TstForm3::okRefuse_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message"); // a piece of it
     QTest::addRow("empty") << "" << "nom de votre liste";
-    QTest::addRow("outside listes") << "../users.dat" << "sans chemin";
-    QTest::addRow("absolute") << "/etc/hostname" << "sans chemin";
+    QTest::addRow("outside listes") << "../users.dat" << "sans / \\ : , ni \"";
+    QTest::addRow("absolute") << "/etc/hostname" << "sans / \\ : , ni \"";
     QTest::addRow("missing file") << "absente.txt" << "listes/absente.txt";
 }
 
@@ -486,6 +486,7 @@ void TstForm3::okRefuse()
     m.Text2->setText(nom);
     cliquer("Command16");
     QVERIFY2(m.Label13->text().contains(message), qPrintable(m.Label13->text()));
+    QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
     if (nom == "absente.txt") {
         // Taken, but counted empty.
         QCOMPARE(m.Label4[7]->text(), QStringLiteral("0"));
@@ -501,6 +502,7 @@ void TstForm3::okRefuse()
     QVERIFY(m.isVisible());
     QVERIFY(!app_->form1().isVisible());
     QVERIFY(m.Label13->text().contains(message));
+    QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
 }
 
 void TstForm3::echantillon_data()
@@ -530,6 +532,7 @@ void TstForm3::echantillon()
     } else {
         QCOMPARE(m.Label13->text(),
                  QStringLiteral("La taille de l'échantillon dépasse la taille de la base !"));
+        QVERIFY(soutien::texteEntier(m.Label13));
     }
 }
 
@@ -637,6 +640,7 @@ void TstForm3::listeAbsente()
         QVERIFY2(m.Label13->text().contains(bouton == "comc_7" ? "listes/7v3_c.txt"
                                                                : "listes/7v2.txt"),
                  qPrintable(m.Label13->text()));
+        QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
     }
     QVERIFY(!dossier_->existe(kUtil + "/rev-7v2.txt"));
 }

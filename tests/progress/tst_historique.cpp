@@ -1,6 +1,7 @@
 // The history window: the entries of one row's list read from the history
 // text, and the window opened by a click on a score cell of the real menu.
 #include "application.h"
+#include "core/twips.h"
 #include "menu/catalogue.h"
 #include "menu/form3.h"
 #include "progress/dialog.h"
@@ -37,6 +38,7 @@ private slots:
 
     void clics_data();
     void clics();
+    void retourALaPlace();
 
 private:
     std::unique_ptr<soutien::DossierTravail> dossier_;
@@ -88,17 +90,20 @@ void TstHistorique::entrees_data()
         << QStringList{rec(1, 700, "T", "perso.txt"), rec(2, 870, "", "7v2_a.txt")}
         << QStringList();
     QTest::addRow("empty history") << "7v2.txt" << k7v2Parties << QStringList() << QStringList();
-    QTest::addRow("damaged records passed over")
+    QTest::addRow("hand-edited or damaged records listed as they stand")
+        << "7up.txt" << QStringList()
+        << QStringList{"1/2/2026 - 10:04 - 77% - T - 7up.txt",
+                       "01/02/2026 - 10:05 - T - 7up.txt",
+                       "01/03/2024 - 14:35 - abc% - T - 7up.txt",
+                       // The comma ends an item: its second half ends with the name.
+                       "01/03/2024 - 14:35 - 95,5% - T - 7up.txt",
+                       rec(2, 800, "T", "7up.txt")}
+        << QStringList{"1/2/2026 - 10:04 - 77% - T", "01/02/2026 - 10:05 - T",
+                       "01/03/2024 - 14:35 - abc% - T", "5% - T", date(2) + " - 80% - T"};
+    QTest::addRow("the name must be the last field")
         << "7v2.txt" << k7v2Parties
-        << QStringList{" - 7v2.txt",
-                       "7v2.txt",
-                       "7v2_a.txt",
-                       "01/03/2024 - 14:35 - T - 7v2.txt",
-                       "01/03/2024 - 14:35 - abc% - T - 7v2.txt",
-                       "01/03/2024 - 14:35 - 95,5% - T - 7v2.txt",
-                       "01/03/2024 - 14:35 - 95%7v2.txt",
-                       "",
-                       rec(2, 800, "T", "7v2.txt")}
+        << QStringList{" - 7v2.txt", "7v2.txt", "7v2_a.txt", "01/03/2024 - 14:35 - 95%7v2.txt",
+                       "01/03/2024 - 87%7v2_b.txt", "", rec(2, 800, "T", "7v2.txt")}
         << QStringList{date(2) + " - 80% - T"};
     QTest::addRow("a record without a run kind keeps its score")
         << "7v2.txt" << k7v2Parties << QStringList{"01/03/2024 - 14:35 - 87% - 7v2.txt"}
@@ -187,6 +192,14 @@ void TstHistorique::clics_data()
     QTest::addRow("group button, then options OK: the row of the category shown before")
         << QStringList{"Command1", "Command3", "maj", "score:0"} << h + " - "
         << QStringList{date(7) + " - 85% - T"};
+    QTest::addRow("a double click adds the row once")
+        << QStringList{"Command3", "Command7_2", "double:6"} << h + " - 7L poids 2"
+        << QStringList{date(2) + " - 95.5% - T", date(3) + " - 87% - 7v2_a",
+                       date(4) + " - 50% - R", date(5) + " - 100% - 7v2_d"};
+    QTest::addRow("a click after a double click counts")
+        << QStringList{"Command3", "Command7_2", "double:0", "score:0"}
+        << h + " - 7L poids >6 - 7L poids >6"
+        << QStringList{date(1) + " - 60% - E", date(1) + " - 60% - E"};
     QTest::addRow("missing history file: caption only")
         << QStringList{"Command3", "Command7_2", "sans-historique", "score:6"}
         << h + " - 7L poids 2" << QStringList();
@@ -215,6 +228,14 @@ void TstHistorique::clics()
             QLabel *cellule = m.Label6[e.mid(6).toInt()];
             QVERIFY2(!cellule->text().isEmpty(), qPrintable(e));
             QTest::mouseClick(cellule, Qt::LeftButton);
+        } else if (e.startsWith("double:")) {
+            QLabel *cellule = m.Label6[e.mid(7).toInt()];
+            QVERIFY2(!cellule->text().isEmpty(), qPrintable(e));
+            // Through the window, as the system sends it: press, release,
+            // then the second press as a double click, and its release.
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            QTest::mouseDClick(m.windowHandle(), Qt::LeftButton, {},
+                               cellule->mapTo(&m, cellule->rect().center()));
         } else if (e == "fermer") {
             QVERIFY(app_->dialog().close());
         } else if (e.startsWith("Text2:")) {
@@ -240,6 +261,29 @@ void TstHistorique::clics()
     if (!etapes.contains("sans-historique"))
         QCOMPARE(dossier_->lireOctets(kHist), avant);
     QVERIFY(m.isVisible());
+}
+
+// Closed where the user moved it, the window opens again at its own place.
+void TstHistorique::retourALaPlace()
+{
+    preparerMenu(*dossier_, kUtil);
+    dossier_->ecrire(kHist, {rec(1, 600, "E", "7up.txt")});
+    app_ = std::make_unique<Application>(std::make_unique<soutien::SonEnregistreur>());
+    app_->contexte().util = kUtil;
+    Form3 &m = app_->form3();
+    m.show();
+    QTest::mouseClick(m.Command3, Qt::LeftButton);
+    QTest::mouseClick(m.Command7[2], Qt::LeftButton);
+    Dialog &d = app_->dialog();
+    const QPoint chezLui(core::px(5235), core::px(1830));
+    for (int fois = 0; fois < 2; ++fois) {
+        QTest::mouseClick(m.Label6[0], Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.pos(), chezLui);
+        d.move(chezLui + QPoint(130, 70));
+        QCOMPARE(d.pos(), chezLui + QPoint(130, 70));
+        QVERIFY(d.close());
+    }
 }
 
 QTEST_MAIN(TstHistorique)

@@ -5,8 +5,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 
 namespace soutien {
+
+bool texteEntier(const QLabel *l)
+{
+    if (l->text().isEmpty())
+        return true;
+    const QWidget *fenetre = l->parentWidget();
+    const bool dansFenetre = !fenetre || fenetre->rect().contains(l->geometry());
+    if (l->textFormat() == Qt::RichText
+        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+        const QSize besoin = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width()))
+                                           : l->sizeHint();
+        return besoin.width() <= l->width() && besoin.height() <= l->height() && dansFenetre;
+    }
+    const QRect place = l->contentsRect();
+    const int drapeaux = int(l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                         | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, place.width(), 100000),
+                                                       drapeaux, l->text());
+    return besoin.width() <= place.width() && besoin.height() <= place.height() && dansFenetre;
+}
 
 DossierTravail::DossierTravail() : ancien_(QDir::currentPath())
 {

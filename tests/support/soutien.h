@@ -3,10 +3,12 @@
 #include "application.h"
 #include "drill/son.h"
 
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace soutien {
@@ -30,16 +32,27 @@ private:
     QString ancien_;
 };
 
+// Whether a label shows its whole text at its size (wrapped when it wraps),
+// and lies whole inside its window.
+bool texteEntier(const QLabel *l);
+
 // The headless platform cannot restack windows and says so each time a
 // window brings itself to the front; this drops that one warning.
 void taireRestackage();
 
 class SonEnregistreur : public drill::Son {
 public:
-    void jouerSynchrone(const QString &fichierWav) override { joues.append(fichierWav); }
+    void jouerSynchrone(const QString &fichierWav) override
+    {
+        joues.append(fichierWav);
+        if (pendant)
+            pendant();
+    }
     void bip() override { ++bips; }
     QStringList joues;
     int bips = 0;
+    // Runs while the sound "plays", to see what the window shows then.
+    std::function<void()> pendant;
 };
 
 // What a drill-window test starts from: a working folder holding the list

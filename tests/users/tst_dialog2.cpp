@@ -389,6 +389,7 @@ void TstDialog2::sansChevauchement()
     b.demarrer({"95", "80", "15", "30", "1"});
     b.taper("Text1_0", "9");
     QCOMPARE(b.d->Label4->text(), kOrdreVert);
+    QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QList<QWidget *> controles;
     for (QWidget *w : b.d->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
@@ -455,6 +456,7 @@ void TstDialog2::chargement()
              boites);
     QCOMPARE(b.d->Check1->isChecked(), son);
     QCOMPARE(b.d->Label4->text(), message);
+    QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QCOMPARE(b.d->tps30mots->text(), temps);
     QCOMPARE(b.d->nbechan[0]->text(), unique);
     QVERIFY(b.d->isVisible());
@@ -512,6 +514,7 @@ void TstDialog2::saisie()
     for (const QStringList &f : frappes)
         b.taper(f[0], f[1]);
     QCOMPARE(b.d->Label4->text(), message);
+    QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QCOMPARE(b.d->tps30mots->text(), temps);
     QCOMPARE(b.figures(), figures);
     // Typing never reaches the record's stored values nor the file.
@@ -608,6 +611,7 @@ void TstDialog2::okRefuse()
     QTest::mouseClick(b.d->OKButton, Qt::LeftButton);
     QVERIFY(b.d->isVisible());
     QCOMPARE(b.d->Label4->text(), message);
+    QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QCOMPARE(b.stockes(), avant);
     QCOMPARE(b.dossier.lire(kReglages), fichier);
     for (const QStringList &f : frappes)
@@ -664,6 +668,7 @@ void TstDialog2::ecritureImpossible()
     // Told, kept open, and nothing changed for the run either.
     QVERIFY(b.d->isVisible());
     QCOMPARE(b.d->Label4->text(), kEcritureImpossible);
+    QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QCOMPARE(b.stockes(), (QList<int>{95, 80, 8, 5, 1}));
     QVERIFY(!QFileInfo::exists(b.dossier.chemin() + "/../dehors"));
     QCOMPARE(b.dossier.lire(kReglages), kDefauts);

@@ -57,6 +57,7 @@ private slots:
     void entreeLanceLeChoix();
     void nomRefuse_data();
     void nomRefuse();
+    void messagesEntiers();
     void fermetureTermine();
 };
 
@@ -137,10 +138,15 @@ void TestForm2::chargement_data()
     QTest::addColumn<QStringList>("fichier");
     QTest::addColumn<QStringList>("liste");
     QTest::addColumn<QString>("texte");
-    QTest::addRow("empty file") << QStringList{} << QStringList{} << users::kInvite;
+    QTest::addColumn<int>("courant"); // the list's current item
+    QTest::addColumn<QString>("auDessus"); // the text after the Up key
+    QTest::addRow("empty file") << QStringList{} << QStringList{} << users::kInvite << -1
+                                << users::kInvite;
     QTest::addRow("last user preselected") << QStringList{"A", "B", "A", "C"}
-                                           << QStringList{"A", "B", "A", "C"} << "C";
-    QTest::addRow("empty last line") << QStringList{"A", "B", ""} << QStringList{"A", "B"} << "";
+                                           << QStringList{"A", "B", "A", "C"} << "C" << 3 << "A";
+    QTest::addRow("a single user") << QStringList{"A"} << QStringList{"A"} << "A" << 0 << "A";
+    QTest::addRow("empty last line") << QStringList{"A", "B", ""} << QStringList{"A", "B"} << ""
+                                     << -1 << "";
 }
 
 void TestForm2::chargement()
@@ -148,6 +154,8 @@ void TestForm2::chargement()
     QFETCH(QStringList, fichier);
     QFETCH(QStringList, liste);
     QFETCH(QString, texte);
+    QFETCH(int, courant);
+    QFETCH(QString, auDessus);
     Lancement l;
     l.dossier.ecrire("users.dat", fichier);
     l.demarrer();
@@ -156,6 +164,9 @@ void TestForm2::chargement()
         items.append(l.user()->itemText(i));
     QCOMPARE(items, liste);
     QCOMPARE(l.user()->currentText(), texte);
+    QCOMPARE(l.user()->currentIndex(), courant);
+    QTest::keyClick(l.user(), Qt::Key_Up);
+    QCOMPARE(l.user()->currentText(), auDessus);
 }
 
 void TestForm2::nouvelUtilisateur()
@@ -270,6 +281,7 @@ void TestForm2::nomRefuse()
     auto *label = l.w<QLabel>("Label5");
     QCOMPARE(label->text(), message);
     QVERIFY(label->isVisible());
+    QVERIFY(soutien::texteEntier(label));
     QVERIFY(label->geometry().top() > l.user()->geometry().bottom());
     QVERIFY(label->fontMetrics().horizontalAdvance(message) <= label->width());
     QVERIFY(l.form->isVisible());
@@ -284,6 +296,18 @@ void TestForm2::nomRefuse()
     l.clic("Command1");
     QVERIFY(label->text().isEmpty());
     QVERIFY(!l.form->isVisible());
+}
+
+// Every refusal reads whole in the window's message line.
+void TestForm2::messagesEntiers()
+{
+    Lancement l;
+    l.demarrer();
+    auto *label = l.w<QLabel>("Label5");
+    for (int v = int(users::Verdict::Vide); v <= int(users::Verdict::ListeImpossible); ++v) {
+        label->setText(users::messageVerdict(users::Verdict(v)));
+        QVERIFY2(soutien::texteEntier(label), qPrintable(label->text()));
+    }
 }
 
 void TestForm2::fermetureTermine()
