@@ -71,6 +71,19 @@ private slots:
     void imagesEtSon();
 
 private:
+    // infosouris.txt as the drills read it: word line, note line, ... up to
+    // the first empty word line.
+    const QHash<QString, QString> &notesLues() const
+    {
+        static const QHash<QString, QString> notes = [this] {
+            QHash<QString, QString> r;
+            const QStringList n = lire("infosouris.txt");
+            for (qsizetype i = 0; i + 1 < n.size() && !n[i].isEmpty(); i += 2)
+                r[n[i]] = n[i + 1];
+            return r;
+        }();
+        return notes;
+    }
     QString chemin(const QString &relatif) const { return dossier_.filePath(relatif); }
     QStringList lire(const QString &relatif) const
     {
@@ -79,7 +92,6 @@ private:
         return l;
     }
     QTemporaryDir dossier_;
-    QHash<QString, QString> notes_; // as the drills read infosouris.txt
 };
 
 void TestDonneesReelles::initTestCase()
@@ -94,10 +106,6 @@ void TestDonneesReelles::initTestCase()
     Bilan bilan;
     QVERIFY2(construireDossier(o, bilan), qPrintable(bilan.erreur));
     QVERIFY2(bilan.avertissements.isEmpty(), qPrintable(bilan.avertissements.join("\n")));
-    // Word line, note line, ... up to the first empty word line.
-    const QStringList n = lire("infosouris.txt");
-    for (qsizetype i = 0; i + 1 < n.size() && !n[i].isEmpty(); i += 2)
-        notes_[n[i]] = n[i + 1];
 }
 
 void TestDonneesReelles::listes_data()
@@ -207,7 +215,7 @@ void TestDonneesReelles::notes()
         QVERIFY2(!note.isEmpty() && !note.contains(u',') && !note.contains(u'"') && note.trimmed() == note,
                  qPrintable(note));
     }
-    QCOMPARE(notes_.size(), n.size() / 2); // each word once
+    QCOMPARE(notesLues().size(), n.size() / 2); // each word once
 }
 
 // Every solution of every list, parts and the example personal list
@@ -247,7 +255,7 @@ void TestDonneesReelles::notesDesSolutions()
             }
             solutions += s.size();
             for (const QString &mot : s)
-                if (!notes_.contains(mot))
+                if (!notesLues().contains(mot))
                     sansNote.insert(mot);
         }
     QVERIFY(solutions > 0);
