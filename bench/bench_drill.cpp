@@ -1,7 +1,8 @@
-// The single-solution drill's costs: a correction of a full page, which
-// reads the five marker lists, the notes file and the revision file again,
+// The drills' costs: a correction of a full page, which reads the marker
+// lists, the notes file and the revision file again, in both windows,
 // against merely reading those files once; and loading a 15,000-line list.
 #include "core/textfile.h"
+#include "drill/moteurmulti.h"
 #include "drill/moteurunique.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ QStringList mots(std::mt19937 &g, int n)
     return l;
 }
 
+constexpr int kMotsNotes = 85000;
+
 // A working folder holding every file a correction reads, at the sizes the
 // program is given at most.
 class Dossier {
@@ -53,12 +56,25 @@ public:
         // Every line is already in the revision file, so the correction
         // reads it and appends nothing: the file keeps its size.
         core::writeLines(QStringLiteral("alice/rev-l.txt"), liste);
+        // Quintets: the fullest page of the multi-solution window.
+        QStringList quintets;
+        for (int i = 0; i < 10000; ++i) {
+            QString ligne = mot(g, 7);
+            for (int k = 0; k < drill::MoteurMulti::kColonnesMax; ++k)
+                ligne += u';' + mot(g, 7);
+            quintets << ligne;
+        }
+        core::writeLines(QStringLiteral("listes/q.txt"), quintets);
+        core::writeLines(QStringLiteral("alice/rev-q.txt"), {});
         const int tailles[] = {5000, 5000, 5000, 2000, 1000};
         for (int m = 0; m < drill::kNbMarqueurs; ++m)
             core::writeLines(QString::fromLatin1(drill::kListesMarqueurs[m]), mots(g, tailles[m]));
+        // The shipped notes: every solution word of every list (about
+        // 82,500 words, 2.9 MB), each with a note of some 25 characters.
         QStringList notes;
-        for (int i = 0; i < 25000; ++i)
-            notes << mot(g, 7) << QStringLiteral("nom masculin, note numéro %1").arg(i);
+        std::uniform_int_distribution<int> longueur(2, 15);
+        for (int i = 0; i < kMotsNotes; ++i)
+            notes << mot(g, longueur(g)) << QStringLiteral("forme conjuguée de ") + mot(g, 7).toLower();
         core::writeLines(QString::fromLatin1(drill::kFichierNotes), notes);
     }
 
@@ -115,6 +131,39 @@ void BM_CorrectionPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CorrectionPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The multi-solution correction: ten rows of five cells, every answer
+// right (range 0) or every cell empty (1), which reveals the solutions;
+// either way every cell is looked up in the marker lists and the notes.
+void BM_CorrectionPageMulti(benchmark::State &state)
+{
+    dossier();
+    drill::MoteurMulti m;
+    m.charger(QStringLiteral("listes/q.txt"));
+    std::mt19937_64 g(1);
+    drill::ReglesMulti regles;
+    regles.toue = QStringLiteral("R"); // no revision file grows
+    regles.util = QStringLiteral("alice");
+    regles.seuil = 1e9;
+    const bool vides = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.nouvellePage(g);
+        QStringList cases;
+        for (int i = 0; i < drill::CorrectionMulti::kCases; ++i)
+            cases << QString();
+        if (!vides)
+            for (int r = 0; r < m.lignesPage(); ++r) {
+                const QStringList s = m.solutionsDeLigne(r);
+                for (qsizetype k = 0; k < s.size(); ++k)
+                    cases[k * drill::MoteurMulti::kLignesPage + r] = s[k];
+            }
+        state.ResumeTiming();
+        const drill::CorrectionMulti c = m.corriger(cases, regles);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_CorrectionPageMulti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ChargementListe(benchmark::State &state)
 {

@@ -145,14 +145,9 @@ QString noteDe(const Lexique &lx, const Mot &m)
 QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots)
 {
     QStringList r;
-    for (const Mot *m : mots) {
-        if (r.size() + 2 > kMaxLignesNotes)
-            break;
-        const QString note = noteDe(lx, *m);
-        if (note.isEmpty())
-            continue;
-        r << QString::fromLatin1(m->texte.data(), qsizetype(m->texte.size())) << note;
-    }
+    r.reserve(qsizetype(2 * mots.size()));
+    for (const Mot *m : mots)
+        r << QString::fromLatin1(m->texte.data(), qsizetype(m->texte.size())) << noteDe(lx, *m);
     return r;
 }
 

@@ -11,9 +11,9 @@
 
 namespace donnees {
 
-// The drills' tables: notes lines, and words of the two marker lists
-// (the single-solution window holds the fewer).
-inline constexpr qsizetype kMaxLignesNotes = 50000;
+// The drills' tables for the two marker lists (the single-solution window
+// holds the fewer words). The notes have no bound: the drills read the
+// whole file, and every solution word of every list gets its note.
 inline constexpr qsizetype kMaxParticipesInvariables = 2000;
 inline constexpr qsizetype kMaxMotsInvariables = 1000;
 
@@ -22,12 +22,13 @@ inline constexpr qsizetype kMaxMotsInvariables = 1000;
 // " / ". Never a comma: the multi-solution window cuts notes at one.
 QString noteDe(const Lexique &lx, const Mot &m);
 
-// The words the lists ask for, each once: those of the multi-solution
-// lists first (that window reads fewer notes and markers), then in the
-// menu's order.
+// The solution words of the built lists, each once: those of the
+// multi-solution lists first (that window holds fewer marker words), then
+// in the menu's order. The parts and the example personal list are cut
+// from these lists and hold no other word.
 std::vector<const Mot *> motsDesListes(const Lexique &lx, const std::map<QString, Liste> &listes);
 
-// Word and note lines for those words, at most kMaxLignesNotes lines.
+// Word and note lines for each of those words.
 QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots);
 
 // vbi.txt: past participles of the verbs that are only intransitive; those

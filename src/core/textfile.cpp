@@ -39,13 +39,36 @@ QString decode1252(const QByteArray &bytes)
     QString out;
     out.resize(bytes.size());
     QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto un = [&](qsizetype i) {
+        const unsigned char b = s[i];
         if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
             d[i] = QChar(kHigh[b - 0x80]);
         else
             d[i] = QChar(static_cast<char16_t>(b));
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time, widened as they are; only 0x80..0x9F differ
+    // from Latin-1 and are mended one by one. The notes file the drills
+    // read at every correction is long.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i haut = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i c1 = _mm_set1_epi8(static_cast<char>(0x80));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+        auto masque = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, haut), c1)));
+        while (masque != 0) {
+            un(i + __builtin_ctz(masque));
+            masque &= masque - 1;
+        }
     }
+#endif
+    for (; i < n; ++i)
+        un(i);
     return out;
 }
 
@@ -64,7 +87,27 @@ QList<QStringView> splitLineViews(const QString &text)
     qsizetype start = 0;
     const qsizetype n = text.size();
     const QChar *d = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+#endif
+    for (; i < n; ++i) {
+#ifdef __SSE2__
+        // Eight characters at a time up to the next line end: the notes
+        // file is scanned at every correction.
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+            const int fin = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+            if (fin != 0) {
+                i += __builtin_ctz(static_cast<unsigned>(fin)) / 2;
+                break;
+            }
+            i += 8;
+        }
+        if (i >= n)
+            break;
+#endif
         const QChar c = d[i];
         if (c == u'\r' || c == u'\n') {
             lines.append(QStringView(d + start, i - start));

@@ -35,15 +35,26 @@ size_t HachageVue::operator()(QStringView v) const noexcept
     return qHash(v);
 }
 
+quint64 longueurs(const IndexVues &mots)
+{
+    quint64 masque = 0;
+    for (const auto &[mot, places] : mots)
+        masque |= quint64{1} << std::min<qsizetype>(mot.size(), 63);
+    return masque;
+}
+
 void marquer(const QString &fichier, const IndexVues &mots, const std::function<void(int)> &trouve)
 {
     QString texte;
     core::readText(fichier, texte);
+    const quint64 masque = longueurs(mots);
     core::ItemReader lecteur(texte);
     while (!lecteur.atEnd()) {
         const QStringView mot = lecteur.nextView();
         if (mot.isEmpty())
             break;
+        if (!longueurPossible(masque, mot.size()))
+            continue;
         const auto it = mots.find(mot);
         if (it == mots.end())
             continue;

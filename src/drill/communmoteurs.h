@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <unordered_map>
@@ -21,6 +22,15 @@ struct HachageVue {
 };
 // Views into texts that outlive the table: word -> the places showing it.
 using IndexVues = std::unordered_map<QStringView, std::vector<int>, HachageVue>;
+
+// The lengths of the words of an index, bit k for length k (bit 63 for 63
+// and more): the long files are scanned without hashing an item whose
+// length no word of the page has.
+quint64 longueurs(const IndexVues &mots);
+inline bool longueurPossible(quint64 masque, qsizetype n)
+{
+    return (masque >> std::min<qsizetype>(n, 63)) & 1u;
+}
 
 // Reads a marker list item by item up to its first empty item and calls
 // `trouve` with every place whose word is an item; a missing list marks

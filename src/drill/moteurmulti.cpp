@@ -225,7 +225,10 @@ void MoteurMulti::marquerCases(CorrectionMulti &c) const
             break;
         infos.push_back(item);
     }
+    const quint64 masque = longueurs(mots);
     for (size_t k = 0; k < infos.size(); ++k) {
+        if (!longueurPossible(masque, infos[k].size()))
+            continue;
         const auto it = mots.find(infos[k]);
         if (it == mots.end())
             continue;

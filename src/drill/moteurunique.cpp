@@ -30,9 +30,12 @@ void noter(const IndexVues &attendus, std::vector<LigneCorrigee> &rangees)
     QString texte;
     core::readText(QString::fromLatin1(kFichierNotes), texte);
     const QList<QStringView> infos = core::splitLineViews(texte);
+    const quint64 masque = longueurs(attendus);
     for (qsizetype i = 0; i + 1 < infos.size(); i += 2) {
         if (infos[i].isEmpty())
             break;
+        if (!longueurPossible(masque, infos[i].size()))
+            continue;
         const auto it = attendus.find(infos[i]);
         if (it == attendus.end())
             continue;

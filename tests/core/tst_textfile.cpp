@@ -11,6 +11,7 @@ private slots:
     void lines_data();
     void lines();
     void accentsRoundTrip();
+    void decodeEveryByte();
     void appendKeepsContent();
     void writeFailureIsReported();
 };
@@ -50,6 +51,12 @@ void TestTextFile::lines_data()
     QTest::addRow("no final CR LF") << "a\r\nb" << QStringList{"a", "b"};
     QTest::addRow("lone LF") << "a\nb\n" << QStringList{"a", "b"};
     QTest::addRow("empty") << "" << QStringList{};
+    // Long lines are scanned by blocks of eight: ends inside and on the edge
+    // of a block, a CR LF split across two blocks, a last line with no end.
+    QTest::addRow("long lines")
+        << "0123456789ABCDEF\r\n0123456\r\n01234567\n\n0123456789ABCDEFGHIJKLMNOPQRSTU\rnom f\u00e9minin"
+        << QStringList{"0123456789ABCDEF", "0123456", "01234567", "", "0123456789ABCDEFGHIJKLMNOPQRSTU",
+                       "nom f\u00e9minin"};
 }
 
 void TestTextFile::lines()
@@ -69,6 +76,29 @@ void TestTextFile::accentsRoundTrip()
     QStringList lignes;
     QVERIFY(core::readLines("f.txt", lignes));
     QCOMPARE(lignes, QStringList{texte});
+}
+
+// Bytes are decoded sixteen at a time: every byte value at every place of
+// a block, and in the tail that follows the last whole block.
+void TestTextFile::decodeEveryByte()
+{
+    QString seuls;
+    for (int b = 0; b < 256; ++b)
+        seuls += core::decode1252(QByteArray(1, char(b)));
+    QCOMPARE(seuls.size(), 256);
+    QCOMPARE(seuls[0xE9], QChar(u'\u00e9'));
+    QCOMPARE(seuls[0x80], QChar(u'\u20ac'));
+    QCOMPARE(seuls[0x9C], QChar(u'\u0153'));
+    QCOMPARE(seuls[0x81], QChar(u'\u0081'));
+    for (int decalage = 0; decalage < 19; ++decalage) {
+        QByteArray octets(decalage, 'a');
+        QString attendu(decalage, u'a');
+        for (int b = 0; b < 256; ++b) {
+            octets += char(b);
+            attendu += seuls[b];
+        }
+        QCOMPARE(core::decode1252(octets), attendu);
+    }
 }
 
 void TestTextFile::appendKeepsContent()

@@ -66,9 +66,24 @@ private slots:
     void parties();
     void marqueurs();
     void notes();
+    void notesDesSolutions_data();
+    void notesDesSolutions();
     void imagesEtSon();
 
 private:
+    // infosouris.txt as the drills read it: word line, note line, ... up to
+    // the first empty word line.
+    const QHash<QString, QString> &notesLues() const
+    {
+        static const QHash<QString, QString> notes = [this] {
+            QHash<QString, QString> r;
+            const QStringList n = lire("infosouris.txt");
+            for (qsizetype i = 0; i + 1 < n.size() && !n[i].isEmpty(); i += 2)
+                r[n[i]] = n[i + 1];
+            return r;
+        }();
+        return notes;
+    }
     QString chemin(const QString &relatif) const { return dossier_.filePath(relatif); }
     QStringList lire(const QString &relatif) const
     {
@@ -190,12 +205,65 @@ void TestDonneesReelles::marqueurs()
 void TestDonneesReelles::notes()
 {
     const QStringList n = lire("infosouris.txt");
-    QVERIFY(!n.isEmpty() && n.size() <= kMaxLignesNotes);
+    QVERIFY(!n.isEmpty());
     QCOMPARE(n.size() % 2, 0);
     for (qsizetype i = 0; i < n.size(); i += 2) {
         QVERIFY2(lettresA_Z(n[i]), qPrintable(n[i]));
-        QVERIFY2(!n[i + 1].isEmpty() && !n[i + 1].contains(u','), qPrintable(n[i + 1]));
+        // The multi-solution window reads the notes item by item: a note
+        // must be one whole item there too.
+        const QString &note = n[i + 1];
+        QVERIFY2(!note.isEmpty() && !note.contains(u',') && !note.contains(u'"') && note.trimmed() == note,
+                 qPrintable(note));
     }
+    QCOMPARE(notesLues().size(), n.size() / 2); // each word once
+}
+
+// Every solution of every list, parts and the example personal list
+// included, shows a note after the correction.
+void TestDonneesReelles::notesDesSolutions_data()
+{
+    QTest::addColumn<QStringList>("fichiers");
+    QTest::addColumn<bool>("multi");
+    QStringList vus;
+    for (const menu::Ligne &l : menu::toutesLesLignes()) {
+        if (l.perso() || vus.contains(l.fichier))
+            continue;
+        vus << l.fichier;
+        QTest::addRow("%s", qPrintable(l.fichier))
+            << QStringList{l.fichier} + menu::fichiersParties(l) << (l.fenetre == menu::Fenetre::Multi);
+    }
+    QTest::addRow("%s", kPerso) << QStringList{QString::fromLatin1(kPerso)} << false;
+}
+
+void TestDonneesReelles::notesDesSolutions()
+{
+    QFETCH(QStringList, fichiers);
+    QFETCH(bool, multi);
+    QSet<QString> sansNote;
+    qsizetype solutions = 0;
+    for (const QString &f : fichiers)
+        for (const QString &ligne : lire("listes/" + f)) {
+            QStringList s;
+            if (multi) {
+                drill::LigneMulti m;
+                QVERIFY2(drill::lireLigneMulti(ligne, m), qPrintable(ligne));
+                s = m.solutions;
+            } else {
+                drill::LigneUnique u;
+                QVERIFY2(drill::lireLigneUnique(ligne, u), qPrintable(ligne));
+                s = {u.solution};
+            }
+            solutions += s.size();
+            for (const QString &mot : s)
+                if (!notesLues().contains(mot))
+                    sansNote.insert(mot);
+        }
+    QVERIFY(solutions > 0);
+    QStringList exemples = sansNote.values();
+    exemples.sort();
+    QVERIFY2(sansNote.isEmpty(), qPrintable(QStringLiteral("%1 mot(s) sans note : %2")
+                                                .arg(sansNote.size())
+                                                .arg(exemples.mid(0, 10).join(u' '))));
 }
 
 void TestDonneesReelles::imagesEtSon()
