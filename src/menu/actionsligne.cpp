@@ -5,7 +5,6 @@
 #include "drill/fichiersexercice.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace menu {
 
@@ -49,6 +48,10 @@ QString refusNomPerso(const QString &nom)
         || nom == u".." || QDir::isAbsolutePath(nom))
         return QStringLiteral("Nom de liste personnelle refusé : donnez le seul nom d'un "
                               "fichier du répertoire listes, sans chemin.");
+    // The history readers cut records at commas and quotes: such a list's
+    // score could never be read back.
+    if (nom.contains(u',') || nom.contains(u'"'))
+        return QStringLiteral("Nom de liste personnelle refusé : ni virgule ni guillemet.");
     return {};
 }
 
@@ -78,7 +81,7 @@ Lancement actionLigne(Action action, const EtatLigne &etat, ContexteExercice &co
 
     const QString liste = cheminListe(etat.fichier);
     // A revision run drills the revision file, which is made sure of below.
-    if (action != Action::Revision && !QFileInfo::exists(liste))
+    if (action != Action::Revision && !core::fichierOrdinaire(liste))
         return refus(introuvable(liste));
 
     if (action == Action::Echantillon) {
@@ -112,7 +115,7 @@ Lancement actionPartie(const QString &codecat, int element, QChar lettre, const 
         return refus(QStringLiteral("Cette partie n'existe pas."));
 
     const QString partie = cheminListe(fichierPartie(ligne->fichier, lettre));
-    if (!QFileInfo::exists(partie))
+    if (!core::fichierOrdinaire(partie))
         return refus(introuvable(partie));
     const QString echec = assurerRevision(contexte.util, ligne->fichier);
     if (!echec.isEmpty())

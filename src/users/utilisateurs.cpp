@@ -44,7 +44,10 @@ Verdict verifierNom(const QString &nom)
         return Verdict::CaracteresSpeciaux;
     static const QString interdits = QStringLiteral("/\\<>:\"|?*");
     for (QChar c : nom) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || interdits.contains(c))
+        // 0x80-0x9F: the controls that the code page's five unassigned
+        // bytes decode to.
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || interdits.contains(c))
             return Verdict::CaracteresSpeciaux;
     }
     const QChar premier = nom.front();

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using drill::FenetreExercice;
 namespace couleurs = drill::couleurs;
@@ -112,6 +114,7 @@ private slots:
     void finDeListe_data();
     void finDeListe();
     void listeVide();
+    void echecsDEcriture_data();
     void echecsDEcriture();
     void pageEntiereAuClavier();
     void fermetureRefusee();
@@ -875,12 +878,42 @@ void TestForm1::listeVide()
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());
 }
 
+void TestForm1::echecsDEcriture_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addRow("no user folder") << "sans dossier";
+    QTest::addRow("disk full") << "disque plein";
+    QTest::addRow("files linked outside the working folder") << "liens";
+    QTest::addRow("files that are pipes") << "tubes";
+}
+
 void TestForm1::echecsDEcriture()
 {
-    // No user folder: the drill goes on and the title line says what was
-    // not written.
+    // The drill goes on and the title line says what was not written; what
+    // the files held is left whole, and nothing is written elsewhere.
+    QFETCH(QString, cas);
     Banc b({"AEILMNU;ALUMINE"});
-    b.app->contexte().util = QStringLiteral("personne");
+    QTemporaryDir dehors;
+    const QString cible = dehors.filePath("cible.dat");
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("secret\r\n");
+    }
+    const QStringList fichiers{"alice/hist.dat", "alice/rev-l.txt"};
+    if (cas == u"sans dossier")
+        b.app->contexte().util = QStringLiteral("personne");
+    for (const QString &f : fichiers) {
+        if (cas == u"liens" || cas == u"tubes")
+            QVERIFY(QFile::remove(f));
+        if (cas == u"liens")
+            QVERIFY(soutien::creerLien(f, cible));
+        else if (cas == u"tubes")
+            QVERIFY(soutien::creerTube(f));
+    }
+    std::optional<soutien::DisquePlein> plein;
+    if (cas == u"disque plein")
+        plein.emplace(10); // less than the revision line or the record
     QVERIFY(b.pret());
     b.commencer();
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
@@ -893,6 +926,14 @@ void TestForm1::echecsDEcriture()
              (QStringList{"(révision non enregistrée)", "(score non enregistré)"}));
     QVERIFY(b.f->Label7->text().contains("(score non enregistré)"));
     QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
+    plein.reset();
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("secret\r\n"));
+    if (cas == u"disque plein") {
+        for (const QString &f : fichiers)
+            QCOMPARE(b.dossier.lireOctets(f), QByteArray());
+    }
 }
 
 void TestForm1::pageEntiereAuClavier()
