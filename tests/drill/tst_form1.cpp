@@ -105,6 +105,8 @@ private slots:
     void pauseEntrePages();
     void regleSecondes();
     void regleSecondesParValider();
+    void seuilDecimal_data();
+    void seuilDecimal();
     void cyclePolices();
     void basculeRegle();
     void regleRemiseHorsRevision();
@@ -650,6 +652,40 @@ void TestForm1::regleSecondes()
     // The box left on the previous page gives no verdict on the new one.
     for (int r = 0; r < 30; ++r)
         QCOMPARE(b.f->moteur.etatligne[size_t(r)], -1);
+}
+
+// The threshold typed in the box is read with "." as the decimal point,
+// under a French desktop too.
+void TestForm1::seuilDecimal_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("seuil");
+    QTest::addColumn<QString>("verdict"); // a right answer after 5 seconds
+    QTest::addRow("decimal point") << "5.5" << 5.5 << "OK";
+    QTest::addRow("comma stops the number") << "5,5" << 5.0 << "NON";
+    QTest::addRow("whole") << "6" << 6.0 << "OK";
+    QTest::addRow("not a number") << "x" << 0.0 << "NON";
+}
+
+void TestForm1::seuilDecimal()
+{
+    QFETCH(QString, texte);
+    QFETCH(double, seuil);
+    QFETCH(QString, verdict);
+    Banc b(liste(40), QStringLiteral("R"));
+    QVERIFY(b.pret());
+    b.commencer();
+    QTest::mouseClick(b.f->Command4, Qt::LeftButton);
+    QVERIFY(b.f->regleSecondes());
+    b.f->seuiltxt->selectAll();
+    QTest::keyClicks(b.f->seuiltxt, texte);
+    QCOMPARE(b.f->seuil(), seuil);
+    QTest::mouseClick(b.f->solution[0], Qt::LeftButton);
+    QTest::keyClicks(b.f->solution[0], b.attendu(0));
+    for (int i = 0; i < 5; ++i)
+        b.f->Timer3_Timer();
+    QTest::keyClick(b.f->solution[0], Qt::Key_Return);
+    QCOMPARE(b.f->voyant->text(), verdict);
 }
 
 void TestForm1::regleSecondesParValider()
