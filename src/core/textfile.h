@@ -33,9 +33,9 @@ bool readText(const QString &path, QString &text);
 bool readLines(const QString &path, QStringList &lines);
 
 // The item reader: leading blanks skipped (trailing ones kept), an item ends
-// at a comma or at the end of a line, an item that begins with a double quote runs to the closing
-// quote (quotes dropped, commas inside kept; what follows up to the next
-// comma or line end is skipped).
+// at a comma or at the end of a line, an item that begins with a double
+// quote runs to the closing quote (quotes dropped, commas inside kept; what
+// follows up to the next comma or line end is skipped).
 class ItemReader {
 public:
     explicit ItemReader(const QString &text);

@@ -127,7 +127,7 @@ void Form2::Command3_Click()
 {
     // users.dat could not hold the name: it would come back as another one
     // at the next "LANCER", whichever name is launched.
-    if (users::verifierNom(Text2->text()) == users::Verdict::HorsCodage) {
+    if (users::horsCodage(Text2->text())) {
         Label5->setText(users::messageVerdict(users::Verdict::HorsCodage));
         return;
     }

@@ -306,6 +306,7 @@ void TestForm2::okHorsCodage_data()
     QTest::addColumn<bool>("refuse");
     QTest::addRow("L with stroke") << QStringLiteral("Łuk") << true;
     QTest::addRow("Japanese") << QStringLiteral("日本") << true;
+    QTest::addRow("with a special character as well") << QStringLiteral("Łuk*") << true;
     QTest::addRow("euro sign, in the code page") << QStringLiteral("a€") << false;
     QTest::addRow("accents, in the code page") << QStringLiteral("Zoé") << false;
 }
