@@ -10,6 +10,7 @@ PAQUETS=(
     fonts-dejavu-core fonts-liberation2 fonts-comic-neue
     fonts-crosextra-caladea fonts-open-sans
     hunspell-fr-comprehensive
+    locales
 )
 
 paquets_manquants() {

@@ -1,10 +1,20 @@
 #include "core/nombres.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace core {
+
+namespace {
+
+bool chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
 
 double lireNombre(const QString &text)
 {
@@ -16,18 +26,19 @@ double lireNombre(const QString &text)
         s.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x01');
     }
     size_t i = 0;
-    std::string num;
+    bool negatif = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        num.push_back(s[i++]);
+        negatif = s[i++] == '-';
+    const size_t debut = i;
     bool digits = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        num.push_back(s[i++]);
+    while (i < s.size() && chiffre(s[i])) {
+        ++i;
         digits = true;
     }
     if (i < s.size() && s[i] == '.') {
-        num.push_back(s[i++]);
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            num.push_back(s[i++]);
+        ++i;
+        while (i < s.size() && chiffre(s[i])) {
+            ++i;
             digits = true;
         }
     }
@@ -35,19 +46,22 @@ double lireNombre(const QString &text)
         return 0.0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
-        std::string exp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            exp.push_back(s[j++]);
-        bool expDigits = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            exp.push_back(s[j++]);
-            expDigits = true;
+            ++j;
+        if (j < s.size() && chiffre(s[j])) {
+            while (j < s.size() && chiffre(s[j]))
+                ++j;
+            i = j;
         }
-        if (expDigits)
-            num += exp;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // from_chars ignores the process locale, which the desktop sets to one
+    // whose decimal separator is a comma: "." stays the decimal point.
+    double v = 0.0;
+    const auto [fin, erreur] =
+        std::from_chars(s.data() + debut, s.data() + i, v, std::chars_format::general);
+    if (erreur != std::errc() || fin != s.data() + i || !std::isfinite(v))
+        return 0.0;
+    return negatif ? -v : v;
 }
 
 qint64 arrondiPair(double v)

@@ -1,6 +1,9 @@
 #include "core/textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <array>
 
@@ -131,9 +134,35 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+bool fichierOrdinaire(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool ecritureAutorisee(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return false; // a dangling link: where it would create is unknown
+    if (info.exists() && !info.isFile())
+        return false;
+    if (info.isRelative()) {
+        const QString dossier = QFileInfo(info.absolutePath()).canonicalFilePath();
+        const QString lieu = info.exists() ? info.canonicalFilePath()
+                                           : dossier + u'/' + info.fileName();
+        const QString base = QDir::current().canonicalPath() + u'/';
+        if (dossier.isEmpty() || !lieu.startsWith(base))
+            return false;
+    }
+    return true;
+}
+
 bool readText(const QString &path, QString &text)
 {
     text.clear();
+    // A pipe would block the open for good, a device never ends.
+    if (!fichierOrdinaire(path))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -219,11 +248,8 @@ QStringView ItemReader::nextView()
     while (i < n && !isEnd(d[i]))
         ++i;
     pos_ = i;
-    // Trailing blanks of an unquoted item are not part of it.
-    qsizetype end = pos_;
-    while (end > start && (d[end - 1] == u' ' || d[end - 1] == u'\t'))
-        --end;
-    item = QStringView(text_).sliced(start, end - start);
+    // Trailing blanks stay: "ABC;XYZ " is the line as a list holds it.
+    item = QStringView(text_).sliced(start, pos_ - start);
     skipSeparator();
     return item;
 }
@@ -247,7 +273,7 @@ bool readItemsFromFile(const QString &path, QStringList &items)
 
 namespace {
 
-bool writeAll(QFile &f, const QByteArray &bytes)
+bool writeAll(QFileDevice &f, const QByteArray &bytes)
 {
     if (f.write(bytes) != bytes.size())
         return false;
@@ -268,12 +294,18 @@ QByteArray joinCrLf(const QStringList &lines)
 
 bool writeLines(const QString &path, const QStringList &lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!ecritureAutorisee(path))
         return false;
-    const bool ok = writeAll(f, joinCrLf(lines));
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    // Written beside, then renamed over the old file: a failure leaves the
+    // old content whole.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!writeAll(f, joinCrLf(lines))) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 // A file whose last line lost its CR LF (edited by hand) would have the
@@ -289,19 +321,27 @@ static bool endsOpenLine(const QString &path)
 
 bool appendLine(const QString &path, const QString &line)
 {
+    if (!ecritureAutorisee(path))
+        return false;
     QByteArray bytes = joinCrLf({line});
     if (endsOpenLine(path))
         bytes.prepend("\r\n");
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
-    const bool ok = writeAll(f, bytes);
+    const qint64 avant = f.size();
+    bool ok = writeAll(f, bytes);
+    // A cut line would be read as another line: back to the old length.
+    if (!ok)
+        f.resize(avant);
     f.close();
     return ok && f.error() == QFileDevice::NoError;
 }
 
 bool touchFile(const QString &path)
 {
+    if (!ecritureAutorisee(path))
+        return false;
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Append);
 }

@@ -18,16 +18,24 @@ QStringList splitLines(const QString &text);
 // are scanned without a copy per line.
 QList<QStringView> splitLineViews(const QString &text);
 
+// A regular file, or a link to one: the only kind that is read. A pipe,
+// a device or a folder reads as a missing file.
+bool fichierOrdinaire(const QString &path);
+// Whether a write may go to `path`: it names a regular file or nothing yet
+// (no folder, pipe, device or dangling link), and a relative path, links
+// followed, stays inside the working folder.
+bool ecritureAutorisee(const QString &path);
+
 // Reads a whole file. Returns false (and leaves `text` empty) when the file
-// cannot be opened; a missing file is not an error for callers that treat it
-// as empty, so they decide.
+// cannot be opened or is not a regular file; a missing file is not an error
+// for callers that treat it as empty, so they decide.
 bool readText(const QString &path, QString &text);
 bool readLines(const QString &path, QStringList &lines);
 
-// The item reader: leading blanks skipped, an item ends at a comma or at the
-// end of a line, an item that begins with a double quote runs to the closing
-// quote (quotes dropped, commas inside kept; what follows up to the next
-// comma or line end is skipped).
+// The item reader: leading blanks skipped (trailing ones kept), an item ends
+// at a comma or at the end of a line, an item that begins with a double
+// quote runs to the closing quote (quotes dropped, commas inside kept; what
+// follows up to the next comma or line end is skipped).
 class ItemReader {
 public:
     explicit ItemReader(const QString &text);
@@ -45,11 +53,13 @@ private:
 QStringList readItems(const QString &text);
 bool readItemsFromFile(const QString &path, QStringList &items);
 
-// Writing puts each text unchanged followed by CR LF. Both return false when
-// the file cannot be written completely (read-only folder, full disk).
+// Writing puts each text unchanged followed by CR LF. All three return false
+// when the file cannot be written completely (read-only folder, full disk)
+// or when `ecritureAutorisee` refuses the path.
+// The file is replaced whole: on failure the old content stays.
 bool writeLines(const QString &path, const QStringList &lines);
 // Appends never truncate: the file is opened in append mode, created if
-// missing.
+// missing; a whole line is added or nothing (a failed append is cut back).
 bool appendLine(const QString &path, const QString &line);
 // Creates the file empty if it is missing, leaves it alone otherwise.
 bool touchFile(const QString &path);

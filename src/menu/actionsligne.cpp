@@ -5,7 +5,6 @@
 #include "drill/fichiersexercice.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace menu {
 
@@ -44,8 +43,10 @@ QString refusNomPerso(const QString &nom)
 {
     if (nom.trimmed().isEmpty())
         return QString::fromUtf8(kNomPersoVide);
-    if (nom.contains(u'/') || nom.contains(u'\\') || nom.contains(u':') || nom == u"."
-        || nom == u".." || QDir::isAbsolutePath(nom))
+    // The history readers cut records at commas and quotes: such a list's
+    // score could never be read back.
+    if (nom.contains(u'/') || nom.contains(u'\\') || nom.contains(u':') || nom.contains(u',')
+        || nom.contains(u'"') || nom == u"." || nom == u".." || QDir::isAbsolutePath(nom))
         return QString::fromUtf8(kNomPersoRefuse);
     return {};
 }
@@ -76,7 +77,7 @@ Lancement actionLigne(Action action, const EtatLigne &etat, ContexteExercice &co
 
     const QString liste = cheminListe(etat.fichier);
     // A revision run drills the revision file, which is made sure of below.
-    if (action != Action::Revision && !QFileInfo::exists(liste))
+    if (action != Action::Revision && !core::fichierOrdinaire(liste))
         return refus(introuvable(liste));
 
     if (action == Action::Echantillon) {
@@ -110,7 +111,7 @@ Lancement actionPartie(const QString &codecat, int element, QChar lettre, const 
         return refus(QStringLiteral("Cette partie n'existe pas."));
 
     const QString partie = cheminListe(fichierPartie(ligne->fichier, lettre));
-    if (!QFileInfo::exists(partie))
+    if (!core::fichierOrdinaire(partie))
         return refus(introuvable(partie));
     const QString echec = assurerRevision(contexte.util, ligne->fichier);
     if (!echec.isEmpty())

@@ -1,5 +1,7 @@
 #include "menu/comptage.h"
 
+#include "core/textfile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -50,6 +52,9 @@ Comptage compter(const QByteArray &octets)
 
 std::optional<Comptage> compterFichier(const QString &chemin)
 {
+    // A pipe would block the open for good, a device never ends.
+    if (!core::fichierOrdinaire(chemin))
+        return std::nullopt;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -111,9 +111,13 @@ Couleur couleurScore(const QString &cellule, int seuilch, int seuilcb)
 
 QString texteNombre(double valeur, const QLocale &locale)
 {
-    QLocale l(locale);
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(valeur, 'f', QLocale::FloatingPointShortest);
+    // Only the separator is the desktop's: locale digits (Eastern Arabic,
+    // for one) would read back as 0 when the cell is coloured.
+    QString texte = QString::number(valeur, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = texte.indexOf(u'.');
+    if (point >= 0)
+        texte.replace(point, 1, locale.decimalPoint());
+    return texte;
 }
 
 ColonnesScore::ColonnesScore(const QLocale &locale) : locale_(locale) {}

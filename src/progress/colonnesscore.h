@@ -42,8 +42,8 @@ bool champListe(QStringView releve, qsizetype pourcent, qsizetype longueur);
 // (6 for "% - Ts"), "." as decimal point; Aucune for an empty cell.
 Couleur couleurScore(const QString &cellule, int seuilch, int seuilcb);
 
-// A number as the menu shows it: shortest form, no group separator, the
-// locale's decimal separator (95,5 on a French desktop).
+// A number as the menu shows it: shortest form, ASCII digits, no group
+// separator, the locale's decimal separator (95,5 on a French desktop).
 QString texteNombre(double valeur, const QLocale &locale);
 
 class ColonnesScore {

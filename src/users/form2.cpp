@@ -132,6 +132,13 @@ void Form2::Command2_Click()
 
 void Form2::Command3_Click()
 {
+    // users.dat could not hold the name: it would come back as another one
+    // at the next "LANCER", whichever name is launched.
+    if (users::horsCodage(Text2->text())) {
+        Label5->setText(users::messageVerdict(users::Verdict::HorsCodage));
+        return;
+    }
+    Label5->clear();
     user->addItem(Text2->text());
     user->setEditText(Text2->text());
     Text2->hide();

@@ -44,16 +44,24 @@ Verdict verifierNom(const QString &nom)
         return Verdict::CaracteresSpeciaux;
     static const QString interdits = QStringLiteral("/\\<>:\"|?*");
     for (QChar c : nom) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || interdits.contains(c))
+        // C1 controls too: the code page's five unassigned bytes decode to
+        // them.
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || interdits.contains(c))
             return Verdict::CaracteresSpeciaux;
     }
     const QChar premier = nom.front();
     const QChar dernier = nom.back();
     if (premier.isSpace() || premier == u'.' || dernier.isSpace() || dernier == u'.')
         return Verdict::Bords;
-    if (core::decode1252(core::encode1252(nom)) != nom)
+    if (horsCodage(nom))
         return Verdict::HorsCodage;
     return Verdict::Accepte;
+}
+
+bool horsCodage(const QString &nom)
+{
+    return core::decode1252(core::encode1252(nom)) != nom;
 }
 
 Verdict verifierEmplacement(const QString &nom)

@@ -39,6 +39,9 @@ enum class Verdict {
 
 // The name alone, before anything touches the disk.
 Verdict verifierNom(const QString &nom);
+// Whether users.dat's code page cannot hold the name: written, it would read
+// back as another name.
+bool horsCodage(const QString &nom);
 // The name against what the working folder holds.
 Verdict verifierEmplacement(const QString &nom);
 

@@ -1,4 +1,5 @@
 #include "core/nombres.h"
+#include "soutien.h"
 
 #include <QtTest>
 
@@ -7,6 +8,8 @@ class TestNombres : public QObject {
 private slots:
     void lireNombre_data();
     void lireNombre();
+    void lireNombreSousLocaleFrancaise_data() { lireNombre_data(); }
+    void lireNombreSousLocaleFrancaise();
     void arrondiPair_data();
     void arrondiPair();
     void arrondiDemiHaut_data();
@@ -22,6 +25,8 @@ void TestNombres::lireNombre_data()
     QTest::addRow("whole") << "95" << 95.0;
     QTest::addRow("decimal point") << "12.5" << 12.5;
     QTest::addRow("comma is not a decimal point") << "12,5" << 12.0;
+    QTest::addRow("negative decimal") << "-2.5" << -2.5;
+    QTest::addRow("decimals and exponent") << "1.5e2" << 150.0;
     QTest::addRow("leading blanks") << "   8" << 8.0;
     QTest::addRow("blanks inside are ignored") << "1 2 3" << 123.0;
     QTest::addRow("negative") << "-3" << -3.0;
@@ -46,6 +51,17 @@ void TestNombres::lireNombre()
 {
     QFETCH(QString, texte);
     QFETCH(double, valeur);
+    QCOMPARE(core::lireNombre(texte), valeur);
+}
+
+// A French desktop switches the C library to a decimal comma; "." stays the
+// decimal point whatever the process locale is.
+void TestNombres::lireNombreSousLocaleFrancaise()
+{
+    QFETCH(QString, texte);
+    QFETCH(double, valeur);
+    soutien::LocaleFrancaise fr;
+    QVERIFY(fr.actif());
     QCOMPARE(core::lireNombre(texte), valeur);
 }
 

@@ -1,7 +1,18 @@
 #include "core/textfile.h"
 #include "soutien.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -14,6 +25,12 @@ private slots:
     void decodeEveryByte();
     void appendKeepsContent();
     void writeFailureIsReported();
+    void interruptedWriteLeavesFile_data();
+    void interruptedWriteLeavesFile();
+    void refusedWrite_data();
+    void refusedWrite();
+    void nonRegularReadsAsMissing_data();
+    void nonRegularReadsAsMissing();
 };
 
 void TestTextFile::items_data()
@@ -26,12 +43,15 @@ void TestTextFile::items_data()
     QTest::addRow("blank line is an empty item") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
     QTest::addRow("no final CR LF") << "a\r\nb" << QStringList{"a", "b"};
     QTest::addRow("semicolons stay") << "ABC;DEF\r\n" << QStringList{"ABC;DEF"};
+    QTest::addRow("trailing blanks kept") << "ABC;XYZ \r\n 95  ,b\t\r\n"
+                                          << QStringList{"ABC;XYZ ", "95  ", "b\t"};
+    QTest::addRow("blanks after a closing quote dropped") << "\"x\"  ,y\r\n" << QStringList{"x", "y"};
     // Long items are scanned by blocks of eight: ends inside and on the edge
     // of a block, and a last item with no end at all.
     QTest::addRow("long items")
         << "0123456789ABCDEF,01234567\r\n0123456\n01234567890123456789012345678901 \r\n"
            "27/03/2018 - 14:35 - 87% - 7v2_a.txt"
-        << QStringList{"0123456789ABCDEF", "01234567", "0123456", "01234567890123456789012345678901",
+        << QStringList{"0123456789ABCDEF", "01234567", "0123456", "01234567890123456789012345678901 ",
                        "27/03/2018 - 14:35 - 87% - 7v2_a.txt"};
 }
 
@@ -115,6 +135,156 @@ void TestTextFile::writeFailureIsReported()
     soutien::DossierTravail dossier;
     QVERIFY(!core::writeLines("absent/f.txt", {"x"}));
     QVERIFY(!core::appendLine("absent/f.txt", "x"));
+}
+
+// A disk that fills up during the write: a rewrite leaves the old file
+// whole, an append adds its whole line or nothing.
+void TestTextFile::interruptedWriteLeavesFile_data()
+{
+    QTest::addColumn<bool>("rewrite"); // else append
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<qint64>("limit"); // largest file size the disk allows
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QByteArray>("after");
+
+    // Rewritten with bob, carl, alice (18 bytes).
+    const QByteArray users("alice\r\nbob\r\n");
+    const QByteArray rewritten("bob\r\ncarl\r\nalice\r\n");
+    QTest::addRow("rewrite, disk full") << true << users << qint64(0) << false << users;
+    QTest::addRow("rewrite, full after a line") << true << users << qint64(11) << false << users;
+    QTest::addRow("rewrite, full inside a line") << true << users << qint64(15) << false << users;
+    QTest::addRow("rewrite, full before the last CR LF") << true << users << qint64(17) << false << users;
+    QTest::addRow("rewrite, room enough") << true << users << qint64(18) << true << rewritten;
+
+    // Appended with AEINRST;TRAINES (17 bytes with its CR LF).
+    const QByteArray rev("ABC;DEF\r\n");
+    QTest::addRow("append, disk full") << false << rev << qint64(9) << false << rev;
+    QTest::addRow("append, full inside the line") << false << rev << qint64(20) << false << rev;
+    QTest::addRow("append, full before its CR LF") << false << rev << qint64(24) << false << rev;
+    QTest::addRow("append, full before its LF") << false << rev << qint64(25) << false << rev;
+    QTest::addRow("append, room enough") << false << rev << qint64(26) << true
+                                         << rev + "AEINRST;TRAINES\r\n";
+    // The line end put before the record onto a last line without one goes
+    // too: the file is back as it was.
+    QTest::addRow("append onto an open last line") << false << QByteArray("ABC;DEF") << qint64(8)
+                                                   << false << QByteArray("ABC;DEF");
+}
+
+void TestTextFile::interruptedWriteLeavesFile()
+{
+    QFETCH(bool, rewrite);
+    QFETCH(QByteArray, before);
+    QFETCH(qint64, limit);
+    QFETCH(bool, done);
+    QFETCH(QByteArray, after);
+    soutien::DossierTravail dossier;
+    dossier.ecrireOctets("f.dat", before);
+    bool ok = false;
+    {
+        soutien::DisquePlein plein(limit);
+        ok = rewrite ? core::writeLines("f.dat", {"bob", "carl", "alice"})
+                     : core::appendLine("f.dat", "AEINRST;TRAINES");
+    }
+    QCOMPARE(ok, done);
+    QCOMPARE(dossier.lireOctets("f.dat"), after);
+    // Nothing is left beside it.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"f.dat"});
+}
+
+// No write leaves the working folder, through a link or a path, and none
+// goes to what is not a regular file.
+void TestTextFile::refusedWrite_data()
+{
+    QTest::addColumn<int>("operation"); // 0 rewrite, 1 append, 2 touch
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("allowed");
+    const char *ops[] = {"rewrite", "append", "touch"};
+    for (int op = 0; op < 3; ++op) {
+        for (const char *kind : {"link outside", "dangling link", "folder link outside",
+                                 "climbing out", "pipe", "folder", "device link"})
+            QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, link inside", ops[op]) << op << QStringLiteral("link inside") << true;
+    }
+}
+
+void TestTextFile::refusedWrite()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, kind);
+    QFETCH(bool, allowed);
+    QTemporaryDir outside;
+    const QString target = outside.filePath("target.dat");
+    const QByteArray secret("secret\r\n");
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(secret);
+    }
+    soutien::DossierTravail dossier;
+    dossier.ecrireOctets("inside.dat", secret);
+    QString path = QStringLiteral("f.dat");
+    if (kind == u"link outside")
+        QVERIFY(soutien::creerLien(path, target));
+    else if (kind == u"dangling link")
+        QVERIFY(soutien::creerLien(path, outside.filePath("new.dat")));
+    else if (kind == u"folder link outside") {
+        QVERIFY(soutien::creerLien("user", outside.path()));
+        path = QStringLiteral("user/target.dat");
+    } else if (kind == u"climbing out")
+        path = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + "/target.dat";
+    else if (kind == u"pipe")
+        QVERIFY(soutien::creerTube(path));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"device link")
+        QVERIFY(soutien::creerLien(path, "/dev/null"));
+    else if (kind == u"link inside")
+        QVERIFY(soutien::creerLien(path, "inside.dat"));
+
+    bool ok = false;
+    switch (operation) {
+    case 0: ok = core::writeLines(path, {"x"}); break;
+    case 1: ok = core::appendLine(path, "x"); break;
+    default: ok = core::touchFile(path); break;
+    }
+    QCOMPARE(ok, allowed);
+    QCOMPARE(octets(target), secret);
+    QVERIFY(!QFileInfo::exists(outside.filePath("new.dat")));
+    if (allowed) {
+        const QByteArray expected = operation == 0   ? QByteArray("x\r\n")
+                                    : operation == 1 ? secret + "x\r\n"
+                                                     : secret;
+        QCOMPARE(dossier.lireOctets("inside.dat"), expected);
+        QVERIFY(QFileInfo(path).isSymLink());
+    }
+}
+
+// Read as a missing file, without blocking or reading for ever.
+void TestTextFile::nonRegularReadsAsMissing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("pipe") << "pipe";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("link to a device that never ends") << "zero";
+}
+
+void TestTextFile::nonRegularReadsAsMissing()
+{
+    QFETCH(QString, kind);
+    soutien::DossierTravail dossier;
+    if (kind == u"pipe")
+        QVERIFY(soutien::creerTube("l.txt"));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir("l.txt"));
+    else
+        QVERIFY(soutien::creerLien("l.txt", "/dev/zero"));
+    QString text = QStringLiteral("old");
+    QVERIFY(!core::readText("l.txt", text));
+    QVERIFY(text.isEmpty());
+    QStringList items{"old"};
+    QVERIFY(!core::readItemsFromFile("l.txt", items));
+    QVERIFY(items.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

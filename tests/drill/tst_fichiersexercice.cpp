@@ -19,6 +19,7 @@ private slots:
     void ligneHistorique();
     void presenceRevision();
     void revisionSansFinDeLigne();
+    void revisionBlancsFinaux();
     void calcDuree_data();
     void calcDuree();
 };
@@ -199,6 +200,18 @@ void TestFichiersExercice::revisionSansFinDeLigne()
     QVERIFY(drill::ajouterRevision("rev-x.txt", "ABC;CAB"));
     QVERIFY(drill::ajouterRevision("rev-x.txt", "DEF;FED"));
     QCOMPARE(dossier.lire("rev-x.txt"), (QStringList{"ABC;CAB", "DEF;FED"}));
+}
+
+// A hand-made list line may end in blanks: it is found again as it stands,
+// so the revision file does not grow at every correction.
+void TestFichiersExercice::revisionBlancsFinaux()
+{
+    soutien::DossierTravail dossier;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(drill::ajouterRevisions("rev-x.txt", {"ABC;XYZ ", "DEF;UVW\t", "GHI;RST"}));
+    QVERIFY(drill::ajouterRevision("rev-x.txt", "GHI;RST "));
+    QCOMPARE(dossier.lireOctets("rev-x.txt"),
+             QByteArray("ABC;XYZ \r\nDEF;UVW\t\r\nGHI;RST\r\nGHI;RST \r\n"));
 }
 
 void TestFichiersExercice::calcDuree_data()

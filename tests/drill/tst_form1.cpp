@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using drill::FenetreExercice;
 namespace couleurs = drill::couleurs;
@@ -104,6 +106,8 @@ private slots:
     void pauseEntrePages();
     void regleSecondes();
     void regleSecondesParValider();
+    void seuilDecimal_data();
+    void seuilDecimal();
     void cyclePolices();
     void basculeRegle();
     void regleRemiseHorsRevision();
@@ -115,6 +119,7 @@ private slots:
     void chiffresEntiers_data();
     void chiffresEntiers();
     void listeVide();
+    void echecsDEcriture_data();
     void echecsDEcriture();
     void pageEntiereAuClavier();
     void fermetureRefusee();
@@ -652,6 +657,40 @@ void TestForm1::regleSecondes()
         QCOMPARE(b.f->moteur.etatligne[size_t(r)], -1);
 }
 
+// The threshold typed in the box is read with "." as the decimal point,
+// under a French desktop too.
+void TestForm1::seuilDecimal_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("seuil");
+    QTest::addColumn<QString>("verdict"); // a right answer after 5 seconds
+    QTest::addRow("decimal point") << "5.5" << 5.5 << "OK";
+    QTest::addRow("comma stops the number") << "5,5" << 5.0 << "NON";
+    QTest::addRow("whole") << "6" << 6.0 << "OK";
+    QTest::addRow("not a number") << "x" << 0.0 << "NON";
+}
+
+void TestForm1::seuilDecimal()
+{
+    QFETCH(QString, texte);
+    QFETCH(double, seuil);
+    QFETCH(QString, verdict);
+    Banc b(liste(40), QStringLiteral("R"));
+    QVERIFY(b.pret());
+    b.commencer();
+    QTest::mouseClick(b.f->Command4, Qt::LeftButton);
+    QVERIFY(b.f->regleSecondes());
+    b.f->seuiltxt->selectAll();
+    QTest::keyClicks(b.f->seuiltxt, texte);
+    QCOMPARE(b.f->seuil(), seuil);
+    QTest::mouseClick(b.f->solution[0], Qt::LeftButton);
+    QTest::keyClicks(b.f->solution[0], b.attendu(0));
+    for (int i = 0; i < 5; ++i)
+        b.f->Timer3_Timer();
+    QTest::keyClick(b.f->solution[0], Qt::Key_Return);
+    QCOMPARE(b.f->voyant->text(), verdict);
+}
+
 void TestForm1::regleSecondesParValider()
 {
     // Answers sent from the search box are judged by their rightness; the
@@ -918,13 +957,43 @@ void TestForm1::listeVide()
     QVERIFY(b.dossier.lire("alice/hist.dat").isEmpty());
 }
 
+void TestForm1::echecsDEcriture_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addRow("no user folder") << "sans dossier";
+    QTest::addRow("disk full") << "disque plein";
+    QTest::addRow("files linked outside the working folder") << "liens";
+    QTest::addRow("files that are pipes") << "tubes";
+}
+
 void TestForm1::echecsDEcriture()
 {
-    // No user folder: the drill goes on and the title line says what was
-    // not written.
+    // The drill goes on and the title line says what was not written; what
+    // the files held is left whole, and nothing is written elsewhere.
+    QFETCH(QString, cas);
     Banc b({"AEILMNU;ALUMINE", ""});
-    b.app->contexte().util = QStringLiteral("personne");
     b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
+    QTemporaryDir dehors;
+    const QString cible = dehors.filePath("cible.dat");
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("secret\r\n");
+    }
+    const QStringList fichiers{"alice/hist.dat", "alice/rev-l.txt"};
+    if (cas == u"sans dossier")
+        b.app->contexte().util = QStringLiteral("personne");
+    for (const QString &f : fichiers) {
+        if (cas == u"liens" || cas == u"tubes")
+            QVERIFY(QFile::remove(f));
+        if (cas == u"liens")
+            QVERIFY(soutien::creerLien(f, cible));
+        else if (cas == u"tubes")
+            QVERIFY(soutien::creerTube(f));
+    }
+    std::optional<soutien::DisquePlein> plein;
+    if (cas == u"disque plein")
+        plein.emplace(10); // less than the revision line or the record
     QVERIFY(b.pret());
     b.commencer();
     QTest::keyClick(b.f->solution[0], Qt::Key_F12);
@@ -941,6 +1010,14 @@ void TestForm1::echecsDEcriture()
     QVERIFY(soutien::texteEntier(b.f->Label7));
     QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
     QVERIFY(b.f->Label7->geometry().bottom() < b.f->tirage[0]->y());
+    plein.reset();
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("secret\r\n"));
+    if (cas == u"disque plein") {
+        for (const QString &f : fichiers)
+            QCOMPARE(b.dossier.lireOctets(f), QByteArray());
+    }
 }
 
 void TestForm1::pageEntiereAuClavier()

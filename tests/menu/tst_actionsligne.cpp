@@ -5,6 +5,7 @@
 #include "soutien.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using menu::Action;
@@ -43,6 +44,8 @@ private slots:
     void parties();
     void listeAbsente_data();
     void listeAbsente();
+    void revisionRefusee_data();
+    void revisionRefusee();
     void nomsPersoRefuses_data();
     void nomsPersoRefuses();
     void lignePerso();
@@ -236,26 +239,86 @@ void TstActionsLigne::parties()
     QCOMPARE(QDir(kUtil).entryList(QDir::Files), QStringList{revision});
 }
 
+// What is not a regular file is a missing list: a pipe would block the
+// drill for good, a device never ends, a folder holds no lines.
 void TstActionsLigne::listeAbsente_data()
 {
     QTest::addColumn<int>("action"); // -1: part a
     QTest::addColumn<QString>("manquant");
-    QTest::addRow("Tout") << int(Action::Tout) << "listes/7v2.txt";
-    QTest::addRow("Echantillon") << int(Action::Echantillon) << "listes/7v2.txt";
-    QTest::addRow("part") << -1 << "listes/7v2_a.txt";
+    QTest::addColumn<QString>("genre");
+    const std::pair<int, const char *> actions[] = {{int(Action::Tout), "Tout"},
+                                                    {int(Action::Echantillon), "Echantillon"},
+                                                    {-1, "part"}};
+    for (const auto &[action, nom] : actions) {
+        const QString manquant = action < 0 ? "listes/7v2_a.txt" : "listes/7v2.txt";
+        for (const char *genre : {"missing", "pipe", "folder", "link to a device"})
+            QTest::addRow("%s, %s", nom, genre) << action << manquant << QString::fromLatin1(genre);
+    }
 }
 
 void TstActionsLigne::listeAbsente()
 {
     QFETCH(int, action);
     QFETCH(QString, manquant);
-    const menu::EtatLigne etat = etatDe("7", 6, 0);
+    QFETCH(QString, genre);
+    if (genre == u"pipe")
+        QVERIFY(soutien::creerTube(manquant));
+    else if (genre == u"folder")
+        QVERIFY(QDir().mkpath(manquant));
+    else if (genre == u"link to a device")
+        QVERIFY(soutien::creerLien(manquant, "/dev/zero"));
+    const menu::EtatLigne etat = etatDe("7", 6, 1000);
     const menu::Lancement l =
         action < 0 ? menu::actionPartie("7", 6, u'a', etat.titre, ctx_)
                    : menu::actionLigne(static_cast<Action>(action), etat, ctx_, reglages_);
     QVERIFY(!l.lance);
-    QVERIFY2(l.avertissement.contains(manquant), qPrintable(l.avertissement));
+    QCOMPARE(l.avertissement,
+             QStringLiteral("Liste introuvable : %1. Rien n'a été lancé.").arg(manquant));
     QVERIFY(!dossier_->existe(kUtil + "/rev-7v2.txt"));
+}
+
+// A revision file that is not a regular file, or a link out of the working
+// folder, is neither created nor written through; nothing is launched.
+void TstActionsLigne::revisionRefusee_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("genre");
+    for (const auto &[action, nom] : {std::pair{int(Action::Tout), "Tout"},
+                                      std::pair{int(Action::Revision), "Revision"}}) {
+        for (const char *genre : {"link outside", "dangling link", "pipe", "folder"})
+            QTest::addRow("%s, %s", nom, genre) << action << QString::fromLatin1(genre);
+    }
+}
+
+void TstActionsLigne::revisionRefusee()
+{
+    QFETCH(int, action);
+    QFETCH(QString, genre);
+    QTemporaryDir dehors;
+    const QString cible = dehors.filePath("rev.txt");
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("A;B\r\n");
+    }
+    dossier_->ecrire("listes/7v2.txt", lignesListe(4));
+    const QString rev = kUtil + "/rev-7v2.txt";
+    if (genre == u"link outside")
+        QVERIFY(soutien::creerLien(rev, cible));
+    else if (genre == u"dangling link")
+        QVERIFY(soutien::creerLien(rev, dehors.filePath("nouveau.txt")));
+    else if (genre == u"pipe")
+        QVERIFY(soutien::creerTube(rev));
+    else
+        QVERIFY(QDir().mkpath(rev));
+    const menu::Lancement l =
+        menu::actionLigne(static_cast<Action>(action), etatDe("7", 6, 4), ctx_, reglages_);
+    QVERIFY(!l.lance);
+    QVERIFY2(l.avertissement.contains(rev), qPrintable(l.avertissement));
+    QCOMPARE(QDir(dehors.path()).entryList(QDir::Files), QStringList{"rev.txt"});
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("A;B\r\n"));
 }
 
 void TstActionsLigne::nomsPersoRefuses_data()
@@ -271,6 +334,9 @@ void TstActionsLigne::nomsPersoRefuses_data()
     QTest::addRow("backslash") << "..\\b.txt" << true;
     QTest::addRow("absolute") << "/etc/passwd" << true;
     QTest::addRow("drive") << "C:perso.txt" << true;
+    // The history readers cut at commas and quotes.
+    QTest::addRow("comma") << "mes,mots.txt" << true;
+    QTest::addRow("double quote") << "\"perso\".txt" << true;
     QTest::addRow("plain") << "perso.txt" << false;
     QTest::addRow("blanks and accents") << QStringLiteral("mes mots à moi.txt") << false;
     QTest::addRow("dots inside") << "..perso..txt" << false;

@@ -82,6 +82,8 @@ private slots:
     void textePersoSansOk();
     void okRefuse_data();
     void okRefuse();
+    void persoNonOrdinaire_data();
+    void persoNonOrdinaire();
     void echantillon_data();
     void echantillon();
     void toutRallongeEtRetour();
@@ -472,6 +474,8 @@ void TstForm3::okRefuse_data()
     QTest::addRow("outside listes") << "../users.dat" << "sans / \\ : , ni \"";
     QTest::addRow("absolute") << "/etc/hostname" << "sans / \\ : , ni \"";
     QTest::addRow("missing file") << "absente.txt" << "listes/absente.txt";
+    QTest::addRow("comma") << "mes,mots.txt" << "virgule";
+    QTest::addRow("double quote") << "\"perso\".txt" << "guillemet";
 }
 
 void TstForm3::okRefuse()
@@ -503,6 +507,44 @@ void TstForm3::okRefuse()
     QVERIFY(!app_->form1().isVisible());
     QVERIFY(m.Label13->text().contains(message));
     QVERIFY2(soutien::texteEntier(m.Label13), qPrintable(m.Label13->text()));
+}
+
+// A personal list that is not a regular file is a missing one, at "OK" and
+// at the row buttons: no hang, nothing launched, no revision file.
+void TstForm3::persoNonOrdinaire_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addRow("pipe") << "pipe";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("link to a device that never ends") << "zero";
+}
+
+void TstForm3::persoNonOrdinaire()
+{
+    QFETCH(QString, genre);
+    const QString liste = QStringLiteral("listes/x.txt");
+    if (genre == u"pipe")
+        QVERIFY(soutien::creerTube(liste));
+    else if (genre == u"folder")
+        QVERIFY(QDir().mkpath(liste));
+    else
+        QVERIFY(soutien::creerLien(liste, "/dev/zero"));
+    Form3 &m = ouvrir();
+    montrer("autres");
+    m.Text2->setText("x.txt");
+    cliquer("Command16");
+    QCOMPARE(m.Label13->text(), QStringLiteral("Liste personnelle introuvable : listes/x.txt."));
+    QCOMPARE(m.Label4[7]->text(), QStringLiteral("0"));
+    for (const QString &bouton : {"Command14_7", "Command6_7"}) {
+        m.Label13->clear();
+        cliquer(bouton);
+        QCOMPARE(m.Label13->text(),
+                 QStringLiteral("Liste introuvable : listes/x.txt. Rien n'a été lancé."));
+        QVERIFY(m.isVisible());
+        QVERIFY(!app_->form1().isVisible());
+        QVERIFY(!app_->multi().isVisible());
+    }
+    QVERIFY(!dossier_->existe(kUtil + "/rev-x.txt"));
 }
 
 void TstForm3::echantillon_data()

@@ -50,6 +50,8 @@ private slots:
     void couleur_data();
     void couleur();
     void couleurDesCellulesCalculees();
+    void texteNombre_data();
+    void texteNombre();
 };
 
 void TestColonnesScore::cellule_data()
@@ -257,6 +259,32 @@ void TestColonnesScore::couleurDesCellulesCalculees()
     QCOMPARE(colonnes.cellules()[2].score, QStringLiteral("95,3% - Ts"));
     QCOMPARE(colonnes.cellules()[2].couleur, Couleur::Verte);
     QCOMPARE(colonnes.cellules()[1].couleur, Couleur::Aucune);
+}
+
+// The desktop gives the decimal separator only: digits stay ASCII, as the
+// colouring reads them back, and no group separator comes in.
+void TestColonnesScore::texteNombre_data()
+{
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("attendu");
+    QTest::addRow("C, decimal") << 95.5 << "C" << "95.5";
+    QTest::addRow("C, whole") << 100.0 << "C" << "100";
+    QTest::addRow("French, decimal") << 91.3 << "fr_FR" << "91,3";
+    QTest::addRow("French, whole") << 87.0 << "fr_FR" << "87";
+    QTest::addRow("French, no group separator") << 1234.5 << "fr_FR" << "1234,5";
+    QTest::addRow("Arabic, decimal") << 91.3 << "ar_EG" << QStringLiteral("91\u066B3");
+    QTest::addRow("Arabic, whole") << 100.0 << "ar_EG" << "100";
+    QTest::addRow("Persian, decimal") << 7.5 << "fa_IR" << QStringLiteral("7\u066B5");
+    QTest::addRow("German, no group separator") << 1234.5 << "de_DE" << "1234,5";
+}
+
+void TestColonnesScore::texteNombre()
+{
+    QFETCH(double, valeur);
+    QFETCH(QString, locale);
+    QFETCH(QString, attendu);
+    QCOMPARE(progress::texteNombre(valeur, QLocale(locale)), attendu);
 }
 
 QTEST_APPLESS_MAIN(TestColonnesScore)

@@ -116,8 +116,10 @@ void TstMajMenu::categorie_data()
         rec(8, 799, "", "5lc_b.txt"),
     };
     // The whole-list rows copy the record's "."; the roll-ups follow the
-    // desktop's decimal separator.
-    for (const auto &[locale, sep] : {std::pair{"C", "."}, std::pair{"fr_FR", ","}}) {
+    // desktop's decimal separator, with ASCII digits whatever the desktop
+    // (Eastern Arabic ones would read as 0 and turn the cell red).
+    for (const auto &[locale, sep] :
+         {std::pair{"C", "."}, std::pair{"fr_FR", ","}, std::pair{"ar_EG", "\u066B"}}) {
         QTest::addRow("bt, locale %s", locale)
             << QStringList{"Command1"} << bt << QString::fromLatin1(locale)
             << QStringList{date(1) + "|94.9% - T|orange",

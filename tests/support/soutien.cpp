@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include <clocale>
+#include <string>
+#include <csignal>
+#include <sys/stat.h>
+
 namespace soutien {
 
 bool texteEntier(const QLabel *l)
@@ -74,6 +79,44 @@ QByteArray DossierTravail::lireOctets(const QString &relatif) const
 bool DossierTravail::existe(const QString &relatif) const
 {
     return QFileInfo::exists(dir_.filePath(relatif));
+}
+
+DisquePlein::DisquePlein(qint64 octets)
+{
+    // The write then fails with an error instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &ancienne_);
+    rlimit r = ancienne_;
+    r.rlim_cur = static_cast<rlim_t>(octets);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+DisquePlein::~DisquePlein()
+{
+    setrlimit(RLIMIT_FSIZE, &ancienne_);
+}
+
+LocaleFrancaise::LocaleFrancaise() : ancienne_(std::setlocale(LC_NUMERIC, nullptr))
+{
+    actif_ = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr
+             && std::localeconv()->decimal_point == std::string(",");
+}
+
+LocaleFrancaise::~LocaleFrancaise()
+{
+    std::setlocale(LC_NUMERIC, ancienne_.constData());
+}
+
+bool creerTube(const QString &relatif)
+{
+    QDir().mkpath(QFileInfo(relatif).path());
+    return mkfifo(QFile::encodeName(relatif).constData(), 0600) == 0;
+}
+
+bool creerLien(const QString &relatif, const QString &cible)
+{
+    QDir().mkpath(QFileInfo(relatif).path());
+    return QFile::link(cible, relatif);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <functional>
 #include <memory>
 
@@ -35,6 +37,36 @@ private:
 // Whether a label shows its whole text at its size (wrapped when it wraps),
 // and lies whole inside its window.
 bool texteEntier(const QLabel *l);
+
+// A disk that fills up: while it lives, no file of the process grows past
+// `octets` bytes; a write beyond puts the bytes that fit and then fails.
+class DisquePlein {
+public:
+    explicit DisquePlein(qint64 octets);
+    ~DisquePlein();
+
+private:
+    rlimit ancienne_{};
+};
+
+// The C library's numbers follow the French locale while it lives, as they
+// do under a French desktop (decimal comma); the test command makes that
+// locale. actif() is false when it could not be loaded.
+class LocaleFrancaise {
+public:
+    LocaleFrancaise();
+    ~LocaleFrancaise();
+    bool actif() const { return actif_; }
+
+private:
+    QByteArray ancienne_;
+    bool actif_ = false;
+};
+
+// Special entries in the working folder, relative to it: a named pipe, and
+// a symbolic link to `cible`.
+bool creerTube(const QString &relatif);
+bool creerLien(const QString &relatif, const QString &cible);
 
 // The headless platform cannot restack windows and says so each time a
 // window brings itself to the front; this drops that one warning.

@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace users::messages;
 
@@ -652,26 +655,54 @@ void TstDialog2::ordreTabulation()
 void TstDialog2::ecritureImpossible_data()
 {
     QTest::addColumn<QString>("util");
-    QTest::addRow("user folder gone") << "Absent";
-    QTest::addRow("no user") << "";
-    QTest::addRow("name climbing out") << "../dehors";
+    QTest::addColumn<QString>("cas"); // what stands at the settings file
+    QTest::addRow("user folder gone") << "Absent" << "";
+    QTest::addRow("no user") << "" << "";
+    QTest::addRow("name climbing out") << "../dehors" << "";
+    QTest::addRow("disk full") << kUtil << "disque plein";
+    QTest::addRow("link outside the working folder") << kUtil << "lien";
+    QTest::addRow("pipe") << kUtil << "tube";
 }
 
 void TstDialog2::ecritureImpossible()
 {
     QFETCH(QString, util);
+    QFETCH(QString, cas);
+    QTemporaryDir dehors;
+    const QString cible = dehors.filePath("settings.dat");
+    const QByteArray defauts("95\r\n80\r\n8\r\n5\r\n1\r\n");
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(defauts);
+    }
     Banc b;
     b.demarrer();
     b.app->contexte().util = util;
+    if (cas == u"lien" || cas == u"tube")
+        QVERIFY(QFile::remove(kReglages));
+    if (cas == u"lien")
+        QVERIFY(soutien::creerLien(kReglages, cible));
+    else if (cas == u"tube")
+        QVERIFY(soutien::creerTube(kReglages));
     b.taper("Text2", "12");
-    QTest::mouseClick(b.d->OKButton, Qt::LeftButton);
+    {
+        std::optional<soutien::DisquePlein> plein;
+        if (cas == u"disque plein")
+            plein.emplace(5);
+        QTest::mouseClick(b.d->OKButton, Qt::LeftButton);
+    }
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), defauts);
     // Told, kept open, and nothing changed for the run either.
     QVERIFY(b.d->isVisible());
     QCOMPARE(b.d->Label4->text(), kEcritureImpossible);
     QVERIFY2(soutien::texteEntier(b.d->Label4), qPrintable(b.d->Label4->text()));
     QCOMPARE(b.stockes(), (QList<int>{95, 80, 8, 5, 1}));
     QVERIFY(!QFileInfo::exists(b.dossier.chemin() + "/../dehors"));
-    QCOMPARE(b.dossier.lire(kReglages), kDefauts);
+    if (cas != u"tube") // a pipe is not read back
+        QCOMPARE(b.dossier.lire(kReglages), kDefauts);
 }
 
 void TstDialog2::annuler_data()

@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -58,6 +61,10 @@ private slots:
     void nomRefuse_data();
     void nomRefuse();
     void messagesEntiers();
+    void okHorsCodage_data();
+    void okHorsCodage();
+    void listeNonEcrite_data();
+    void listeNonEcrite();
     void fermetureTermine();
 };
 
@@ -266,6 +273,11 @@ void TestForm2::nomRefuse_data()
     QTest::addRow("climbing out") << "../x" << QStringLiteral("Nom refusé : caractères spéciaux interdits.");
     QTest::addRow("star") << "a*" << QStringLiteral("Nom refusé : caractères spéciaux interdits.");
     QTest::addRow("plain file") << "fichier" << QStringLiteral("Impossible : un fichier porte déjà ce nom.");
+    // The bytes the code page leaves undefined decode to control characters.
+    for (char16_t c : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        QTest::addRow("undefined byte 0x%X", unsigned(c))
+            << QStringLiteral("a") + QChar(c) + QStringLiteral("b")
+            << QStringLiteral("Nom refusé : caractères spéciaux interdits.");
 }
 
 void TestForm2::nomRefuse()
@@ -308,6 +320,95 @@ void TestForm2::messagesEntiers()
         label->setText(users::messageVerdict(users::Verdict(v)));
         QVERIFY2(soutien::texteEntier(label), qPrintable(label->text()));
     }
+}
+
+// A name users.dat cannot hold is refused at "OK" as at "LANCER": it would
+// come back as another name at the next "LANCER" of anybody.
+void TestForm2::okHorsCodage_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("refuse");
+    QTest::addRow("L with stroke") << QStringLiteral("Łuk") << true;
+    QTest::addRow("Japanese") << QStringLiteral("日本") << true;
+    QTest::addRow("with a special character as well") << QStringLiteral("Łuk*") << true;
+    QTest::addRow("euro sign, in the code page") << QStringLiteral("a€") << false;
+    QTest::addRow("accents, in the code page") << QStringLiteral("Zoé") << false;
+}
+
+void TestForm2::okHorsCodage()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, refuse);
+    Lancement l;
+    l.dossier.ecrire("users.dat", {"A"});
+    l.demarrer();
+    l.clic("Command2");
+    l.w<QLineEdit>("Text2")->setText(nom);
+    l.clic("Command3");
+    auto *label = l.w<QLabel>("Label5");
+    if (refuse) {
+        QCOMPARE(label->text(), QStringLiteral("Nom refusé : un caractère n'est pas pris en charge."));
+        QVERIFY(label->isVisible());
+        QCOMPARE(l.user()->count(), 1);
+        QCOMPARE(l.user()->currentText(), QStringLiteral("A"));
+        // The row stays open to mend the name.
+        QVERIFY(l.w<QLineEdit>("Text2")->isVisible());
+    } else {
+        QVERIFY(label->text().isEmpty());
+        QCOMPARE(l.user()->count(), 2);
+    }
+    l.user()->setEditText("A");
+    l.clic("Command1");
+    const QStringList attendus = refuse ? QStringList{"A"} : QStringList{nom, "A"};
+    QCOMPARE(l.dossier.lire("users.dat"), attendus);
+}
+
+// "LANCER" cannot write users.dat: the window says so and the file keeps
+// every name whole; nothing is written outside the working folder.
+void TestForm2::listeNonEcrite_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addRow("disk full") << "disque plein";
+    QTest::addRow("link outside the working folder") << "lien";
+    QTest::addRow("pipe") << "tube";
+}
+
+void TestForm2::listeNonEcrite()
+{
+    QFETCH(QString, cas);
+    QTemporaryDir dehors;
+    const QString cible = dehors.filePath("users.dat");
+    const QByteArray avant("alice\r\nbob\r\n");
+    {
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(avant);
+    }
+    Lancement l;
+    l.dossier.ecrire("bob/hist.dat", {}); // bob's folder exists already
+    if (cas == u"lien")
+        QVERIFY(soutien::creerLien("users.dat", cible));
+    else if (cas == u"tube")
+        QVERIFY(soutien::creerTube("users.dat"));
+    else
+        l.dossier.ecrireOctets("users.dat", avant);
+    l.demarrer();
+    l.user()->setEditText("bob");
+    {
+        std::optional<soutien::DisquePlein> plein;
+        if (cas == u"disque plein")
+            plein.emplace(8);
+        l.clic("Command1");
+    }
+    QCOMPARE(l.w<QLabel>("Label5")->text(),
+             QStringLiteral("Impossible d'enregistrer la liste des utilisateurs."));
+    QVERIFY(l.form->isVisible());
+    QVERIFY(!l.app->menuCree());
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), avant);
+    if (cas == u"disque plein")
+        QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
 }
 
 void TestForm2::fermetureTermine()
