@@ -474,8 +474,8 @@ void TstForm3::okRefuse_data()
     QTest::addRow("outside listes") << "../users.dat" << "sans / \\ : , ni \"";
     QTest::addRow("absolute") << "/etc/hostname" << "sans / \\ : , ni \"";
     QTest::addRow("missing file") << "absente.txt" << "listes/absente.txt";
-    QTest::addRow("comma") << "mes,mots.txt" << "virgule";
-    QTest::addRow("double quote") << "\"perso\".txt" << "guillemet";
+    QTest::addRow("comma") << "mes,mots.txt" << "sans / \\ : , ni \"";
+    QTest::addRow("double quote") << "\"perso\".txt" << "sans / \\ : , ni \"";
 }
 
 void TstForm3::okRefuse()
