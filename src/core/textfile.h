@@ -27,7 +27,8 @@ bool readLines(const QString &path, QStringList &lines);
 // The item reader: leading blanks skipped, an item ends at a comma or at the
 // end of a line, an item that begins with a double quote runs to the closing
 // quote (quotes dropped, commas inside kept; what follows up to the next
-// comma or line end is skipped).
+// comma or line end is skipped). A quote not closed on its line runs to the
+// line's end.
 class ItemReader {
 public:
     explicit ItemReader(const QString &text);
