@@ -12,6 +12,10 @@ PAQUETS=(
     hunspell-fr-comprehensive
 )
 
+# Only the test command needs these: clang++ and its libFuzzer runtime build
+# the fuzz targets of fuzz/.
+PAQUETS_TESTS=(clang libclang-rt-14-dev)
+
 paquets_manquants() {
     local p
     for p in "${PAQUETS[@]}"; do
