@@ -26,6 +26,11 @@ cmake --build "$SORTIE"
 # New inputs go to build/fuzz/corpus, never into the seeds of the repository.
 mkdir -p "$SORTIE/artefacts"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# Each target writes its files in a throw-away folder under TMPDIR: in
+# memory they run several times faster than on disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 declare -A pids
 for cible in "$SORTIE"/fuzz_*; do
     [ -x "$cible" ] || continue
