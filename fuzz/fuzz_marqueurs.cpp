@@ -1,12 +1,15 @@
-// The marker lists and the notes file as a correction reads them: a row is
-// marked exactly when its expected word is an item of the marker list
-// before the list's first empty item; a row has a note exactly when its
-// word is a word line of the notes file (word line, note line, ... up to
-// the first empty word line), and the note is that word's last one.
+// The marker lists and the notes file as a correction reads them: a word is
+// marked exactly when it is an item of the marker list before the list's
+// first empty item. The single-solution window reads notes by lines (word
+// line, note line, ... up to the first empty word line), the multi-solution
+// window by items (up to the first empty one, a word's note the item after
+// it); in both a word has a note exactly when the file names it, and the
+// note is the one after its last mention.
 //
 // Input: the bytes of both files; the expected words of the drilled list
 // are taken from their items and lines, so that many of them match.
 #include "commun.h"
+#include "drill/moteurmulti.h"
 #include "drill/moteurunique.h"
 
 #include <QHash>
@@ -31,12 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList items = core::readItems(texte);
     const QStringList lignes = core::splitLines(texte);
 
-    QSet<QString> marques;
+    QStringList infos; // the items up to the first empty one
     for (const QString &i : items) {
         if (i.isEmpty())
             break;
-        marques.insert(i);
+        infos.append(i);
     }
+    const QSet<QString> marques(infos.begin(), infos.end());
     QHash<QString, QString> notes;
     for (qsizetype i = 0; i + 1 < lignes.size(); i += 2) {
         if (lignes[i].isEmpty())
@@ -67,6 +71,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         EXIGER(r.plat == notes.contains(r.attendu));
         if (r.plat)
             EXIGER(r.infobulleSolution == notes.value(r.attendu));
+    }
+
+    QHash<QString, QString> notesItems;
+    for (qsizetype k = 0; k < infos.size(); ++k)
+        notesItems.insert(infos[k], infos.value(k + 1));
+    QStringList listeMulti;
+    for (const QString &m : items.mid(0, 10)) {
+        if (!m.isEmpty() && !m.contains(u';') && !m.contains(u'\r') && !m.contains(u'\n'))
+            listeMulti.append(QStringLiteral("T%1;").arg(listeMulti.size()) + m);
+    }
+    listeMulti.append(QStringLiteral("Z;ZZZ"));
+    EXIGER(core::writeLines(QStringLiteral("listes/m.txt"), listeMulti));
+    drill::MoteurMulti multi;
+    EXIGER(multi.charger(QStringLiteral("listes/m.txt")).lignes == listeMulti.size());
+    multi.nouvellePage(hasard);
+    drill::ReglesMulti reglesMulti;
+    reglesMulti.util = QStringLiteral("u");
+    reglesMulti.app = true;
+    const drill::CorrectionMulti cm = multi.corriger(QStringList(), reglesMulti);
+    for (size_t i = 0; i < cm.cases.size(); ++i) {
+        const QString &mot = cm.cases[i];
+        if (mot.isEmpty())
+            continue;
+        EXIGER(((cm.marqueurs[i] & drill::MarqueurOds5) != 0) == marques.contains(mot));
+        EXIGER(cm.notee[i] == notesItems.contains(mot));
+        if (cm.notee[i])
+            EXIGER(cm.notes[i] == notesItems.value(mot));
     }
     return 0;
 }
