@@ -13,6 +13,10 @@ PAQUETS=(
     locales
 )
 
+# Only the test command needs these: clang++ and its libFuzzer runtime build
+# the fuzz targets of fuzz/.
+PAQUETS_TESTS=(clang libclang-rt-14-dev)
+
 paquets_manquants() {
     local p
     for p in "${PAQUETS[@]}"; do

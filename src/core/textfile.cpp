@@ -216,10 +216,13 @@ QStringView ItemReader::nextView()
         ++pos_;
     QStringView item;
     if (pos_ < n && d[pos_] == u'"') {
-        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
-        const qsizetype end = close < 0 ? n : close;
+        // The closing quote is looked for on the item's own line: a stray
+        // quote in a damaged file must not swallow the records after it.
+        qsizetype end = pos_ + 1;
+        while (end < n && d[end] != u'"' && d[end] != u'\r' && d[end] != u'\n')
+            ++end;
         item = QStringView(text_).sliced(pos_ + 1, end - pos_ - 1);
-        pos_ = close < 0 ? n : close + 1;
+        pos_ = end < n && d[end] == u'"' ? end + 1 : end;
         while (pos_ < n && !isEnd(d[pos_]))
             ++pos_;
         skipSeparator();

@@ -35,7 +35,8 @@ bool readLines(const QString &path, QStringList &lines);
 // The item reader: leading blanks skipped (trailing ones kept), an item ends
 // at a comma or at the end of a line, an item that begins with a double
 // quote runs to the closing quote (quotes dropped, commas inside kept; what
-// follows up to the next comma or line end is skipped).
+// follows up to the next comma or line end is skipped). A quote not closed on
+// its line runs to the line's end.
 class ItemReader {
 public:
     explicit ItemReader(const QString &text);

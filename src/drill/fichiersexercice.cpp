@@ -47,12 +47,32 @@ QString cheminRevision(const QString &util, const QString &fichierListe)
     return util + u'/' + nomRevision(fichierListe);
 }
 
+namespace {
+
+// The item a line reads back as once it stands in the file: the item reader
+// skips leading blanks, which a line of a hand-edited list may have, so the
+// line itself would never be found and would be appended at every miss. A
+// line the item reader would cut (a comma, a quote) keeps its own text.
+QString cleRevision(const QString &ligne)
+{
+    if (ligne.contains(u',') || ligne.contains(u'"'))
+        return ligne;
+    const QString item = core::ItemReader(ligne).next();
+    return item.isEmpty() ? ligne : item;
+}
+
+} // namespace
+
 bool ajouterRevisions(const QString &chemin, const QStringList &lignes)
 {
+    QStringList cles;
+    cles.reserve(lignes.size());
+    for (const QString &l : lignes)
+        cles.append(cleRevision(l));
     // Each wanted line, and whether the file (or an earlier append) has it.
     QHash<QStringView, bool> presentes;
-    for (const QString &l : lignes)
-        presentes.insert(QStringView(l), false);
+    for (const QString &c : std::as_const(cles))
+        presentes.insert(QStringView(c), false);
     qsizetype aTrouver = presentes.size();
     QString texte;
     core::readText(chemin, texte); // missing: no item yet
@@ -65,10 +85,10 @@ bool ajouterRevisions(const QString &chemin, const QStringList &lignes)
         }
     }
     bool ok = true;
-    for (const QString &l : lignes) {
-        bool &presente = presentes[QStringView(l)];
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        bool &presente = presentes[QStringView(cles[i])];
         if (!presente)
-            ok = core::appendLine(chemin, l) && ok;
+            ok = core::appendLine(chemin, lignes[i]) && ok;
         presente = true;
     }
     return ok;

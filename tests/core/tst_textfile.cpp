@@ -40,6 +40,11 @@ void TestTextFile::items_data()
     QTest::addRow("commas and lines") << "a,b\r\nc\r\n" << QStringList{"a", "b", "c"};
     QTest::addRow("leading blanks skipped") << "  95\r\n 80\r\n" << QStringList{"95", "80"};
     QTest::addRow("quoted comma kept") << "\"x,y\",z\r\n" << QStringList{"x,y", "z"};
+    // A stray quote in a damaged file keeps to its own line.
+    QTest::addRow("unclosed quote ends with its line")
+        << "\"x,y\r\nA;B\r\n\"z" << QStringList{"x,y", "A;B", "z"};
+    QTest::addRow("quote closed on a later line")
+        << "\"ab\r\ncd\",e\r\n" << QStringList{"ab", "cd\"", "e"};
     QTest::addRow("blank line is an empty item") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
     QTest::addRow("no final CR LF") << "a\r\nb" << QStringList{"a", "b"};
     QTest::addRow("semicolons stay") << "ABC;DEF\r\n" << QStringList{"ABC;DEF"};

@@ -20,6 +20,8 @@ private slots:
     void presenceRevision();
     void revisionSansFinDeLigne();
     void revisionBlancsFinaux();
+    void revisionUneFois_data();
+    void revisionUneFois();
     void calcDuree_data();
     void calcDuree();
 };
@@ -212,6 +214,35 @@ void TestFichiersExercice::revisionBlancsFinaux()
     QVERIFY(drill::ajouterRevision("rev-x.txt", "GHI;RST "));
     QCOMPARE(dossier.lireOctets("rev-x.txt"),
              QByteArray("ABC;XYZ \r\nDEF;UVW\t\r\nGHI;RST\r\nGHI;RST \r\n"));
+}
+
+void TestFichiersExercice::revisionUneFois_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::addRow("a draw with leading blanks")
+        << QByteArray() << " ABC;CAB" << QByteArray(" ABC;CAB\r\n");
+    QTest::addRow("a solution with trailing blanks")
+        << QByteArray() << "ABC;CAB  " << QByteArray("ABC;CAB  \r\n");
+    QTest::addRow("a draw with a leading tab")
+        << QByteArray("DEF;FED\r\n") << "\tABC;CAB" << QByteArray("DEF;FED\r\n\tABC;CAB\r\n");
+    QTest::addRow("after a stray quote")
+        << QByteArray("\"x\r\nABC;CAB\r\n") << "ABC;CAB" << QByteArray("\"x\r\nABC;CAB\r\n");
+}
+
+void TestFichiersExercice::revisionUneFois()
+{
+    // A line missed in two runs stands once in the file, however the file
+    // or the list was edited by hand.
+    QFETCH(QByteArray, avant);
+    QFETCH(QString, ligne);
+    QFETCH(QByteArray, apres);
+    soutien::DossierTravail dossier;
+    dossier.ecrireOctets("rev-x.txt", avant);
+    QVERIFY(drill::ajouterRevision("rev-x.txt", ligne));
+    QVERIFY(drill::ajouterRevision("rev-x.txt", ligne));
+    QCOMPARE(dossier.lireOctets("rev-x.txt"), apres);
 }
 
 void TestFichiersExercice::calcDuree_data()

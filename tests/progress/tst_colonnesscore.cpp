@@ -152,6 +152,8 @@ void TestColonnesScore::cellule_data()
         "3lc.txt",
     };
     QTest::addRow("damaged records skipped") << abimes << c << 0 << j1 + h << "80% - T";
+    QTest::addRow("a stray quote hides no later series")
+        << QStringList{"\"abc", rec(j2, "90", "T", "3lc.txt")} << c << 0 << j2 + h << "90% - T";
 
     // The personal row matches its own name only.
     QTest::addRow("personal list")

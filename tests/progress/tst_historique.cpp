@@ -105,6 +105,9 @@ void TstHistorique::entrees_data()
         << QStringList{" - 7v2.txt", "7v2.txt", "7v2_a.txt", "01/03/2024 - 14:35 - 95%7v2.txt",
                        "01/03/2024 - 87%7v2_b.txt", "", rec(2, 800, "T", "7v2.txt")}
         << QStringList{date(2) + " - 80% - T"};
+    QTest::addRow("a stray quote hides no later series")
+        << "7v2.txt" << k7v2Parties << QStringList{"\"", rec(2, 800, "T", "7v2.txt")}
+        << QStringList{date(2) + " - 80% - T"};
     QTest::addRow("a record without a run kind keeps its score")
         << "7v2.txt" << k7v2Parties << QStringList{"01/03/2024 - 14:35 - 87% - 7v2.txt"}
         << QStringList{date(1) + " - 87%"};
