@@ -973,13 +973,7 @@ void TestForm1::echecsDEcriture()
     QFETCH(QString, cas);
     Banc b({"AEILMNU;ALUMINE", ""});
     b.app->contexte().nombase = QStringLiteral("Quintets conjugués 7-8l");
-    QTemporaryDir dehors;
-    const QString cible = dehors.filePath("cible.dat");
-    {
-        QFile f(cible);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("secret\r\n");
-    }
+    const soutien::FichierDehors dehors("cible.dat", "secret\r\n");
     const QStringList fichiers{"alice/hist.dat", "alice/rev-l.txt"};
     if (cas == u"sans dossier")
         b.app->contexte().util = QStringLiteral("personne");
@@ -987,7 +981,7 @@ void TestForm1::echecsDEcriture()
         if (cas == u"liens" || cas == u"tubes")
             QVERIFY(QFile::remove(f));
         if (cas == u"liens")
-            QVERIFY(soutien::creerLien(f, cible));
+            QVERIFY(soutien::creerLien(f, dehors.chemin()));
         else if (cas == u"tubes")
             QVERIFY(soutien::creerTube(f));
     }
@@ -1011,9 +1005,7 @@ void TestForm1::echecsDEcriture()
     QVERIFY(b.f->Label7->geometry().right() < b.f->Command3->x());
     QVERIFY(b.f->Label7->geometry().bottom() < b.f->tirage[0]->y());
     plein.reset();
-    QFile f(cible);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("secret\r\n"));
+    QCOMPARE(dehors.octets(), QByteArray("secret\r\n"));
     if (cas == u"disque plein") {
         for (const QString &f : fichiers)
             QCOMPARE(b.dossier.lireOctets(f), QByteArray());

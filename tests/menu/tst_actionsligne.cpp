@@ -294,19 +294,13 @@ void TstActionsLigne::revisionRefusee()
 {
     QFETCH(int, action);
     QFETCH(QString, genre);
-    QTemporaryDir dehors;
-    const QString cible = dehors.filePath("rev.txt");
-    {
-        QFile f(cible);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("A;B\r\n");
-    }
+    const soutien::FichierDehors dehors("rev.txt", "A;B\r\n");
     dossier_->ecrire("listes/7v2.txt", lignesListe(4));
     const QString rev = kUtil + "/rev-7v2.txt";
     if (genre == u"link outside")
-        QVERIFY(soutien::creerLien(rev, cible));
+        QVERIFY(soutien::creerLien(rev, dehors.chemin()));
     else if (genre == u"dangling link")
-        QVERIFY(soutien::creerLien(rev, dehors.filePath("nouveau.txt")));
+        QVERIFY(soutien::creerLien(rev, dehors.dossier() + "/nouveau.txt"));
     else if (genre == u"pipe")
         QVERIFY(soutien::creerTube(rev));
     else
@@ -315,10 +309,8 @@ void TstActionsLigne::revisionRefusee()
         menu::actionLigne(static_cast<Action>(action), etatDe("7", 6, 4), ctx_, reglages_);
     QVERIFY(!l.lance);
     QVERIFY2(l.avertissement.contains(rev), qPrintable(l.avertissement));
-    QCOMPARE(QDir(dehors.path()).entryList(QDir::Files), QStringList{"rev.txt"});
-    QFile f(cible);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("A;B\r\n"));
+    QCOMPARE(QDir(dehors.dossier()).entryList(QDir::Files), QStringList{"rev.txt"});
+    QCOMPARE(dehors.octets(), QByteArray("A;B\r\n"));
 }
 
 void TstActionsLigne::nomsPersoRefuses_data()

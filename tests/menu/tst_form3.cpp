@@ -535,7 +535,7 @@ void TstForm3::persoNonOrdinaire()
     cliquer("Command16");
     QCOMPARE(m.Label13->text(), QStringLiteral("Liste personnelle introuvable : listes/x.txt."));
     QCOMPARE(m.Label4[7]->text(), QStringLiteral("0"));
-    for (const QString &bouton : {"Command14_7", "Command6_7"}) {
+    for (const char *bouton : {"Command14_7", "Command6_7"}) {
         m.Label13->clear();
         cliquer(bouton);
         QCOMPARE(m.Label13->text(),

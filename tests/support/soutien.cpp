@@ -119,6 +119,20 @@ bool creerLien(const QString &relatif, const QString &cible)
     return QFile::link(cible, relatif);
 }
 
+FichierDehors::FichierDehors(const QString &nom, const QByteArray &octets)
+    : chemin_(dir_.filePath(nom))
+{
+    QFile f(chemin_);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(octets);
+}
+
+QByteArray FichierDehors::octets() const
+{
+    QFile f(chemin_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 namespace {
 QtMessageHandler gestionnairePrecedent = nullptr;
 

@@ -68,6 +68,20 @@ private:
 bool creerTube(const QString &relatif);
 bool creerLien(const QString &relatif, const QString &cible);
 
+// A file outside the working folder, for links that point out of it: the
+// tests check that nothing wrote through them.
+class FichierDehors {
+public:
+    FichierDehors(const QString &nom, const QByteArray &octets);
+    QString chemin() const { return chemin_; }
+    QString dossier() const { return dir_.path(); }
+    QByteArray octets() const;
+
+private:
+    QTemporaryDir dir_;
+    QString chemin_;
+};
+
 // The headless platform cannot restack windows and says so each time a
 // window brings itself to the front; this drops that one warning.
 void taireRestackage();

@@ -668,21 +668,15 @@ void TstDialog2::ecritureImpossible()
 {
     QFETCH(QString, util);
     QFETCH(QString, cas);
-    QTemporaryDir dehors;
-    const QString cible = dehors.filePath("settings.dat");
     const QByteArray defauts("95\r\n80\r\n8\r\n5\r\n1\r\n");
-    {
-        QFile f(cible);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(defauts);
-    }
+    const soutien::FichierDehors dehors("settings.dat", defauts);
     Banc b;
     b.demarrer();
     b.app->contexte().util = util;
     if (cas == u"lien" || cas == u"tube")
         QVERIFY(QFile::remove(kReglages));
     if (cas == u"lien")
-        QVERIFY(soutien::creerLien(kReglages, cible));
+        QVERIFY(soutien::creerLien(kReglages, dehors.chemin()));
     else if (cas == u"tube")
         QVERIFY(soutien::creerTube(kReglages));
     b.taper("Text2", "12");
@@ -692,9 +686,7 @@ void TstDialog2::ecritureImpossible()
             plein.emplace(5);
         QTest::mouseClick(b.d->OKButton, Qt::LeftButton);
     }
-    QFile f(cible);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), defauts);
+    QCOMPARE(dehors.octets(), defauts);
     // Told, kept open, and nothing changed for the run either.
     QVERIFY(b.d->isVisible());
     QCOMPARE(b.d->Label4->text(), kEcritureImpossible);

@@ -376,18 +376,12 @@ void TestForm2::listeNonEcrite_data()
 void TestForm2::listeNonEcrite()
 {
     QFETCH(QString, cas);
-    QTemporaryDir dehors;
-    const QString cible = dehors.filePath("users.dat");
     const QByteArray avant("alice\r\nbob\r\n");
-    {
-        QFile f(cible);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(avant);
-    }
+    const soutien::FichierDehors dehors("users.dat", avant);
     Lancement l;
     l.dossier.ecrire("bob/hist.dat", {}); // bob's folder exists already
     if (cas == u"lien")
-        QVERIFY(soutien::creerLien("users.dat", cible));
+        QVERIFY(soutien::creerLien("users.dat", dehors.chemin()));
     else if (cas == u"tube")
         QVERIFY(soutien::creerTube("users.dat"));
     else
@@ -404,9 +398,7 @@ void TestForm2::listeNonEcrite()
              QStringLiteral("Impossible d'enregistrer la liste des utilisateurs."));
     QVERIFY(l.form->isVisible());
     QVERIFY(!l.app->menuCree());
-    QFile f(cible);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), avant);
+    QCOMPARE(dehors.octets(), avant);
     if (cas == u"disque plein")
         QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
 }
