@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -138,7 +137,10 @@ const QSet<QString> &entreesEcartees()
         u"operandi"_s, u"opérandi"_s, u"perenne"_s, u"persona"_s, u"populi"_s,
         u"sativum"_s, u"thaliana"_s, u"thuringiensis"_s, u"usitatissimum"_s, u"vitae"_s,
         u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
-        u"olim"_s,
+        u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
+        u"familias"_s, u"risorius"_s, u"tremens"_s,
+        // chat slang
+        u"lol"_s,
         // halves of foreign phrases, notes written with "contre"
         u"feng"_s, u"shui"_s, u"contrefa"_s, u"contrela"_s, u"contremi"_s, u"contreré"_s,
         u"contresi"_s, u"contresol"_s, u"contrut"_s};
@@ -318,14 +320,15 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
     return nature && locution && !motsDeLocutionsGardes().contains(mot);
 }
 
-bool Verbe::intransitifSeul() const
+bool Verbe::participeInvariable() const
 {
-    // etiquette: v, group, then auxiliary use, i, t, n, pronominal,
-    // impersonal, être, avoir.
+    // No direct object (t) and conjugated with avoir: the participle never
+    // agrees, whether the verb is intransitive (dormi), takes an indirect
+    // object (nui, plu, suffi) or a reflexive one that is indirect (ri,
+    // souri). Verbs conjugated with être alone agree (venue, évanouie).
     if (etiquette.size() < 10)
         return false;
-    return etiquette[3] == u'i' && etiquette[4] == u'_' && etiquette[5] == u'_'
-           && etiquette[6] == u'_' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
+    return etiquette[4] != u't' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
 }
 
 bool Verbe::transitif() const
@@ -350,8 +353,19 @@ bool Verbe::impersonnel() const
 
 bool Verbe::defectif() const
 {
-    // A full conjugation fills 7 tenses of 6 persons and 3 imperative ones.
-    return std::popcount(cases) < 40;
+    // The verbs grammars and players call defective (some tenses or persons
+    // are missing), whatever the dictionary unfolds of them: counting its
+    // slots would take pouvoir, which only lacks an imperative.
+    static const std::unordered_set<std::string> defectifs = {
+        "ABSOUDRE", "ABSTRAIRE", "ACCROIRE", "ADVENIR",  "APPAROIR", "BRAIRE",   "BRUIRE",
+        "CHALOIR",  "CHOIR",     "CLORE",    "COMPAROIR", "COURRE",  "DECHOIR",  "DECLORE",
+        "DISSOUDRE", "DISTRAIRE", "ECHOIR",  "ECLORE",   "ENCLORE",  "ESTER",    "EXTRAIRE",
+        "FAILLIR",  "FALLOIR",   "FERIR",    "FORCLORE", "FRIRE",    "GESIR",    "ISSIR",
+        "MESSEOIR", "OCCIRE",    "OUIR",     "PAITRE",   "PLEUVOIR", "POINDRE",  "QUERIR",
+        "RAIRE",    "RASSIR",    "RAVOIR",   "SEOIR",    "SOULOIR",  "SOURDRE",  "SOUSTRAIRE",
+        "STUPEFAIRE", "TISTRE",  "TRAIRE"};
+    std::string n;
+    return normaliser(infinitif, n) && defectifs.count(n);
 }
 
 Cle cleMot(std::string_view mot)
@@ -501,7 +515,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
                 lectures = Infinitif;
             else if (verbal & ParticipePasse)
                 lectures = ParticipePasse
-                           | ((invariable && v.intransitifSeul()) ? ParticipeInvariable : 0u);
+                           | ((invariable && v.participeInvariable()) ? ParticipeInvariable : 0u);
             else if (verbal & ParticipePresent)
                 lectures = ParticipePresent;
             else if (verbal & FormePersonnelle)

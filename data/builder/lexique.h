@@ -51,7 +51,7 @@ enum Lecture : std::uint32_t {
     FormePersonnelle = 1u << 15, // indicative, subjunctive, conditional, imperative
     ParticipePasse = 1u << 16,
     ParticipePresent = 1u << 17,
-    ParticipeInvariable = 1u << 18, // past participle of an intransitive-only verb
+    ParticipeInvariable = 1u << 18, // past participle that never agrees
     NomMasculin = 1u << 19, // the gender of its noun readings
     NomFeminin = 1u << 20,
 };
@@ -67,12 +67,13 @@ struct Verbe {
     int groupe = 0;      // 0 (être, avoir), 1, 2, 3
     std::uint64_t cases = 0; // tense and person slots met among its forms
 
-    bool intransitifSeul() const;  // intransitive, no object, not pronominal
+    // A past participle that never agrees: no direct object, auxiliary avoir.
+    bool participeInvariable() const;
     bool transitif() const;
     bool transitifIndirect() const;
     bool pronominal() const;
     bool impersonnel() const;
-    // Fewer tense and person slots than a full conjugation.
+    // One of the verbs players call defective (choir, clore, falloir...).
     bool defectif() const;
 };
 

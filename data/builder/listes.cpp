@@ -303,22 +303,27 @@ Lignes chereParPoids(const Atelier &a, std::size_t lmin, std::size_t lmax, int p
     });
 }
 
-// Common words hard to form: a noun or adjective in its base form, the
-// draw's only word but conjugated forms, with at least as many vowels as
-// consonants.
-Lignes courants(const Atelier &a, std::size_t longueur)
+// Common words hard to form: a noun or adjective in its base form that the
+// frequency ranking knows, the draw's only word but conjugated forms, with
+// at least as many vowels as consonants; the `total` commonest.
+Lignes courants(const Atelier &a, std::size_t longueur, std::size_t total)
 {
-    Lignes r;
+    std::vector<std::pair<int, LigneListe>> candidats;
     a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &rep) {
         if (rep.nonConjugues.size() != 1)
             return;
         const Mot &m = a.mot(rep.nonConjugues.front());
-        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)))
+        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)) || m.frequence == Frequences::kInconnu)
             return;
         if (std::size_t(nombreVoyelles(c.tirage)) * 2 < longueur)
             return;
-        r.push_back(simple(c.tirage, m.texte));
+        candidats.emplace_back(m.frequence, simple(c.tirage, m.texte));
     });
+    std::sort(candidats.begin(), candidats.end(),
+              [](const auto &x, const auto &y) { return x.first < y.first; });
+    Lignes r;
+    for (std::size_t i = 0; i < candidats.size() && i < total; ++i)
+        r.push_back(std::move(candidats[i].second));
     return r;
 }
 
@@ -544,7 +549,7 @@ const std::vector<Recette> &recettes()
     const auto duosSel = [](std::size_t l, std::set<int> p) {
         return [=](A a) { return duosSelection(a, l, p); };
     };
-    const std::size_t U = kMaxLignesUnique, M = kMaxLignesMulti;
+    const std::size_t U = kToutes, M = kToutes;
     static const std::vector<Recette> r = {
         // Bases techniques
         {"3lc.txt", false, U, [](A a) { return motsCourts(a, 3, true, false); }},
@@ -683,10 +688,10 @@ const std::vector<Recette> &recettes()
         {"conj8_quatuors.txt", true, M, conj(8, 8, 4)},
         {"conj78_quintets.txt", true, M, conj(7, 8, 5)},
         // Formations difficiles
-        {"courant_6L.txt", false, 600, [](A a) { return courants(a, 6); }},
-        {"courant_7L.txt", false, 600, [](A a) { return courants(a, 7); }},
-        {"courant_8L.txt", false, 600, [](A a) { return courants(a, 8); }},
-        {"courant_9L.txt", false, 600, [](A a) { return courants(a, 9); }},
+        {"courant_6L.txt", false, U, [](A a) { return courants(a, 6, 600); }},
+        {"courant_7L.txt", false, U, [](A a) { return courants(a, 7, 600); }},
+        {"courant_8L.txt", false, U, [](A a) { return courants(a, 8, 600); }},
+        {"courant_9L.txt", false, U, [](A a) { return courants(a, 9, 600); }},
         {"durs_qen_6L.txt", false, U, [](A a) { return formationsAtypiques(a, 6, 500); }},
         {"durs_qen_7L.txt", false, U, [](A a) { return formationsAtypiques(a, 7, 500); }},
         {"durs_qen_8L.txt", false, U, [](A a) { return formationsAtypiques(a, 8, 500); }},
@@ -776,7 +781,7 @@ std::map<QString, Liste> construireListes(const Lexique &lx)
             std::erase_if(l.lignes, [](const LigneListe &x) {
                 return x.solutions.empty() || x.solutions.size() > kMaxSolutions;
             });
-            selectionner(l.lignes, std::min(r.total, r.multi ? kMaxLignesMulti : kMaxLignesUnique));
+            selectionner(l.lignes, r.total);
             std::sort(l.lignes.begin(), l.lignes.end(), [](const LigneListe &x, const LigneListe &y) {
                 if (x.solutions != y.solutions)
                     return x.solutions < y.solutions;
