@@ -138,7 +138,7 @@ const QSet<QString> &entreesEcartees()
         u"sativum"_s, u"thaliana"_s, u"thuringiensis"_s, u"usitatissimum"_s, u"vitae"_s,
         u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
         u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
-        u"familias"_s, u"risorius"_s, u"tremens"_s,
+        u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s,
         // chat slang
         u"lol"_s,
         // halves of foreign phrases, notes written with "contre"
@@ -186,7 +186,8 @@ const QSet<QString> &composesMetriquesCourants()
         u"microseconde"_s, u"nanoseconde"_s, u"kilowatt"_s, u"mégawatt"_s, u"gigawatt"_s,
         u"kilowattheure"_s, u"kilovolt"_s, u"millivolt"_s, u"milliampère"_s,
         u"kilohertz"_s, u"mégahertz"_s, u"gigahertz"_s, u"kilojoule"_s, u"kilocalorie"_s,
-        u"hectopascal"_s};
+        u"hectopascal"_s, u"kilooctet"_s, u"mégaoctet"_s, u"gigaoctet"_s, u"téraoctet"_s,
+        u"kilobit"_s, u"mégabit"_s, u"gigabit"_s};
     return e;
 }
 
@@ -229,6 +230,32 @@ const char *lettresDe(char16_t c)
     default:
         return nullptr;
     }
+}
+
+// A compound of a metric prefix and a unit that is not in common use:
+// neither among the everyday compounds nor, in this form or as `lemme`, in
+// the frequency ranking.
+bool composeRare(const QString &lemme, const std::string &forme, const Frequences &frequences)
+{
+    std::string n;
+    return !composesMetriquesCourants().contains(lemme)
+           && frequences.rang(forme) == Frequences::kInconnu
+           && !(normaliser(lemme, n) && frequences.rang(n) != Frequences::kInconnu);
+}
+
+// Units of information with a metric or binary prefix, which the
+// dictionary lists as entries of their own (zettaoctet, kibibit).
+bool uniteInformatique(const QString &mot)
+{
+    static const QStringList binaires = {u"kibi"_s, u"mébi"_s, u"gibi"_s, u"tébi"_s,
+                                         u"pébi"_s, u"exbi"_s, u"zébi"_s, u"yobi"_s};
+    for (const QString &unite : {u"bit"_s, u"octet"_s}) {
+        if (!mot.endsWith(unite))
+            continue;
+        const QString prefixe = mot.chopped(unite.size());
+        return prefixesMetriques().contains(prefixe) || binaires.contains(prefixe);
+    }
+    return false;
 }
 
 bool voyelle(QChar c)
@@ -301,7 +328,14 @@ bool normaliser(const QString &forme, std::string &out)
 
 bool entreeEcartee(const QString &mot, const QStringList &morpho)
 {
-    if (mot.isEmpty() || entreesEcartees().contains(mot))
+    if (mot.isEmpty())
+        return true;
+    // The stop-list names invariable entries (tan the tangent, not tan the
+    // bark; olim the abbreviation, not the register).
+    if (entreesEcartees().contains(mot)
+        && (morpho.contains(u"is:inv"_s)
+            || std::none_of(morpho.begin(), morpho.end(),
+                            [](const QString &c) { return c.startsWith(u"is:"); })))
         return true;
     // Proper names, and symbols in mixed case (qPCR, mCE).
     if (std::any_of(mot.begin(), mot.end(), [](QChar c) { return c.isUpper(); }))
@@ -449,7 +483,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
         const Entree &e = entrees[i];
         Morpho m = lireMorpho(e.morpho);
         const bool symbole = h.aDrapeau(e, h.casseGardee());
-        garder[i] = !(m.exclue || symbole || entreeEcartee(e.mot, e.morpho));
+        garder[i] = !(m.exclue || symbole || entreeEcartee(e.mot, e.morpho)
+                      || (uniteInformatique(e.mot) && normaliser(e.mot, n)
+                          && composeRare(e.mot, n, frequences)));
         if (garder[i] && m.verbe) {
             const QString cle = e.mot;
             auto it = indexVerbes.find(cle);
@@ -498,14 +534,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
         if (!normaliser(forme, texte))
             return;
         // A metric prefix on a unit: only the compounds in common use.
-        if (o.prefixe && prefixesMetriques().contains(o.prefixe->ajout)) {
-            std::string lemme;
-            const QString compose = o.prefixe->ajout + o.entree->mot;
-            if (!composesMetriquesCourants().contains(compose)
-                && frequences.rang(texte) == Frequences::kInconnu
-                && !(normaliser(compose, lemme) && frequences.rang(lemme) != Frequences::kInconnu))
-                return;
-        }
+        if (o.prefixe && prefixesMetriques().contains(o.prefixe->ajout)
+            && composeRare(o.prefixe->ajout + o.entree->mot, texte, frequences))
+            return;
         std::uint32_t lectures = 0;
         int verbe = -1;
         if (me.verbe) {
