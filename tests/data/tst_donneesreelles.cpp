@@ -309,6 +309,8 @@ void TestDonneesReelles::solutions_data()
     // Défectifs: verbs players call so, not pouvoir.
     QTest::addRow("78d PLEUVAIT") << "78d.txt" << "AEILPTUV;PLEUVAIT" << true;
     QTest::addRow("78d CHOIENT") << "78d.txt" << "CEHINOT;CHOIENT" << true;
+    QTest::addRow("78d not PEUVENT") << "78d.txt" << "EENPTUV;PEUVENT" << false;
+    QTest::addRow("78d not POURRAIT") << "78d.txt" << "AIOPRRTU;POURRAIT" << false;
 }
 
 void TestDonneesReelles::solutions()
