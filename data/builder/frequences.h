@@ -22,6 +22,8 @@ public:
     // come down to one Scrabble form (a, à) keep the best rank.
     int rang(std::string_view mot) const;
     bool vide() const { return rangs_.empty(); }
+    // Every ranked form with its rank.
+    const std::unordered_map<std::string, int> &rangs() const { return rangs_; }
 
 private:
     std::unordered_map<std::string, int> rangs_;

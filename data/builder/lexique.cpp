@@ -568,7 +568,6 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
         if (indice == int(mots_.size())) {
             Mot m;
             m.texte = texte;
-            m.frequence = frequences.rang(texte);
             mots_.push_back(std::move(m));
         }
         Mot &m = mots_[std::size_t(indice)];
@@ -580,6 +579,10 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
         if (garder[std::size_t(o.entree - base)])
             rappel(forme, o);
     });
+
+    for (const auto &[forme, rang] : frequences.rangs())
+        if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
+            mots_[std::size_t(i)].frequence = rang;
 
     indexClasses_.reserver(mots_.size());
     classes_.reserve(mots_.size());
