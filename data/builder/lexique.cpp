@@ -127,7 +127,7 @@ const QSet<QString> &entreesEcartees()
         u"avr"_s, u"janv"_s, u"févr"_s, u"juil"_s, u"nov"_s, u"oct"_s, u"déc"_s,
         u"étym"_s, u"bibl"_s, u"bibliogr"_s, u"suppl"_s, u"réf"_s, u"tél"_s, u"chap"_s,
         u"circ"_s, u"coll"_s, u"éd"_s, u"fig"_s, u"hab"_s, u"trad"_s, u"rel"_s, u"div"_s,
-        u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"ud"_s, u"gur"_s, u"litt"_s,
+        u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"litt"_s,
         // mathematical functions
         u"sin"_s, u"cos"_s, u"tan"_s, u"cotan"_s, u"sinh"_s, u"cosh"_s, u"tanh"_s,
         u"cotanh"_s, u"arcsin"_s, u"arccos"_s, u"arctan"_s, u"arccotan"_s, u"arcsinh"_s,
@@ -139,11 +139,9 @@ const QSet<QString> &entreesEcartees()
         u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
         u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
         u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s,
-        // chat slang, halves of English phrases (big bang, new look, low cost),
-        // names of Chinese languages
+        // chat slang, halves of English phrases (big bang, new look, low cost)
         u"lol"_s, u"bad"_s, u"big"_s, u"british"_s, u"cheap"_s, u"dark"_s, u"french"_s,
         u"golden"_s, u"good"_s, u"high"_s, u"low"_s, u"made"_s, u"new"_s, u"small"_s,
-        u"wu"_s, u"yue"_s,
         // halves of foreign phrases, notes written with "contre"
         u"feng"_s, u"shui"_s, u"contrefa"_s, u"contrela"_s, u"contremi"_s, u"contreré"_s,
         u"contresi"_s, u"contresol"_s, u"contrut"_s};
