@@ -128,6 +128,7 @@ const QSet<QString> &entreesEcartees()
         u"étym"_s, u"bibl"_s, u"bibliogr"_s, u"suppl"_s, u"réf"_s, u"tél"_s, u"chap"_s,
         u"circ"_s, u"coll"_s, u"éd"_s, u"fig"_s, u"hab"_s, u"trad"_s, u"rel"_s, u"div"_s,
         u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"litt"_s,
+        u"cedex"_s, u"cédex"_s,
         // mathematical functions
         u"sin"_s, u"cos"_s, u"tan"_s, u"cotan"_s, u"sinh"_s, u"cosh"_s, u"tanh"_s,
         u"cotanh"_s, u"arcsin"_s, u"arccos"_s, u"arctan"_s, u"arccotan"_s, u"arcsinh"_s,
@@ -138,7 +139,8 @@ const QSet<QString> &entreesEcartees()
         u"sativum"_s, u"thaliana"_s, u"thuringiensis"_s, u"usitatissimum"_s, u"vitae"_s,
         u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
         u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
-        u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s,
+        u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s, u"habeas"_s, u"numerus"_s,
+        u"numérus"_s, u"sapiens"_s, u"abies"_s, u"modus"_s,
         // chat slang, halves of English phrases (big bang, new look, low cost)
         u"lol"_s, u"bad"_s, u"big"_s, u"british"_s, u"cheap"_s, u"dark"_s, u"french"_s,
         u"golden"_s, u"good"_s, u"high"_s, u"low"_s, u"made"_s, u"new"_s, u"small"_s,
