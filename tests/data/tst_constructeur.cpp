@@ -132,6 +132,7 @@ private slots:
     void poidsDesTirages_data();
     void poidsDesTirages();
     void classesDAnagrammes();
+    void frequences();
     void recettes_data();
     void recettes();
     void parties();
@@ -281,6 +282,19 @@ void TestConstructeur::classesDAnagrammes()
     QVERIFY(textes("NICHES").contains("CHIENS"));
     QVERIFY(textes("XYZ").isEmpty());
     QVERIFY(textes("A+B").isEmpty());
+}
+
+void TestConstructeur::frequences()
+{
+    // Ranks count every form of the file; forms that come down to one
+    // Scrabble form keep the best; elided forms are no words.
+    const Frequences f = Frequences::depuisJson(R"(["été", "l'homme", "chien", "ete", "ça"])");
+    QCOMPARE(f.rang("ETE"), 1);
+    QCOMPARE(f.rang("CHIEN"), 3);
+    QCOMPARE(f.rang("CA"), 5);
+    QCOMPARE(f.rang("LHOMME"), Frequences::kInconnu);
+    QCOMPARE(f.rang("NICHE"), Frequences::kInconnu);
+    QVERIFY(!Frequences::integrees().vide());
 }
 
 void TestConstructeur::recettes_data()
