@@ -66,8 +66,9 @@ public:
     }
 
     // The word a single-solution list asks for when the draw makes several:
-    // the lowest rank (a noun or adjective before an infinitive, a plural
-    // or a conjugated form), then the commoner word by the frequency
+    // the lowest rank (a noun, adjective or other word in its base form
+    // before an infinitive, a plural or a conjugated form), then the
+    // commoner word by the frequency
     // ranking, then, when the ranking knows neither, the first in
     // alphabetical order (the draw's words are in that order).
     int motChoisi(const Classe &c) const
