@@ -1,5 +1,5 @@
 // The data builder on the installed French dictionary, stage by stage and
-// whole (the set-up budget is 5 s for everything). Skipped when the
+// whole (the set-up budget is 3 s for everything). Skipped when the
 // dictionary is missing.
 #include "builder/constructeur.h"
 

@@ -1,14 +1,19 @@
 #include "builder/lexique.h"
 
+#include "builder/frequences.h"
+
+#include <QSet>
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace donnees {
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 constexpr std::array<int, 26> kValeurs = {
     1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 10, 1, 2, // A..M
@@ -109,21 +114,84 @@ Morpho lireMorpho(const QStringList &champs)
     return m;
 }
 
-const std::unordered_set<std::string> &listeArret()
+// Dictionary entries, as written, that are not words a player may lay
+// although the dictionary tags them as nouns or adjectives: abbreviations
+// (tél, janv), mathematical function names (sin, arcsin), fragments of
+// Latin phrases and species names (operandi, sativum), musical and other
+// fragments. Matched on the entry, never on its Scrabble form: "tél" goes,
+// the adjective "tel" stays.
+const QSet<QString> &entreesEcartees()
 {
-    static const std::unordered_set<std::string> l = {
-        "AB", "ABRUPTO", "ABSTRACTO", "ABSURDO", "AC", "AD", "AEQUO", "AETERNAM", "AL", "API",
-        "AV", "BENE", "CAETERA", "CAPELLA", "CAPPELLA", "CATHEDRA", "CAUSA", "CETERA", "CF",
-        "CH", "CHAP", "CIT", "COETERA", "COLL", "COMMODO", "CONF", "CONFER", "CONTRARIO",
-        "CUJUS", "DPI", "ED", "ENV", "ETC", "EXTENSO", "EXTREMIS", "FACTO", "FIG", "FORTIORI",
-        "GENERIS", "GIORNO", "GROSSO", "HAB", "HOC", "HOMINEM", "HONORIS", "IBID", "IBN", "ID",
-        "INCOGNITA", "INCOMMODO", "INFINITUM", "INITIO", "INTUITU", "IPSO", "IRATO", "LATERE",
-        "LIBITUM", "MANU", "MILITARI", "MODO", "MORTEM", "MUTANDIS", "MUTATIS", "NAUSEAM",
-        "NIHILO", "NUNC", "OP", "ORBI", "OVO", "PATRES", "PERSONAE", "PETTO", "POSTERIORI",
-        "PP", "PRIORI", "PROFESSO", "PROFUNDIS", "QUA", "QUANTI", "QUO", "SENSU", "SINE",
-        "SITU", "ST", "STATU", "STRICTO", "SUI", "TEL", "TRAD", "URBI", "UTERO", "VALOREM",
-        "VISU", "VITAM", "VITRO", "VIVO", "VS"};
-    return l;
+    static const QSet<QString> e = {
+        // abbreviations
+        u"avr"_s, u"janv"_s, u"févr"_s, u"juil"_s, u"nov"_s, u"oct"_s, u"déc"_s,
+        u"étym"_s, u"bibl"_s, u"bibliogr"_s, u"suppl"_s, u"réf"_s, u"tél"_s, u"chap"_s,
+        u"circ"_s, u"coll"_s, u"éd"_s, u"fig"_s, u"hab"_s, u"trad"_s, u"rel"_s, u"div"_s,
+        u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"litt"_s,
+        u"cedex"_s, u"cédex"_s,
+        // mathematical functions
+        u"sin"_s, u"cos"_s, u"tan"_s, u"cotan"_s, u"sinh"_s, u"cosh"_s, u"tanh"_s,
+        u"cotanh"_s, u"arcsin"_s, u"arccos"_s, u"arctan"_s, u"arccotan"_s, u"arcsinh"_s,
+        u"arccosh"_s, u"arctanh"_s, u"arccotanh"_s, u"ln"_s,
+        // words of Latin phrases and species names
+        u"annua"_s, u"dei"_s, u"ecce"_s, u"franca"_s, u"lingua"_s, u"lini"_s, u"nec"_s,
+        u"operandi"_s, u"opérandi"_s, u"perenne"_s, u"persona"_s, u"populi"_s,
+        u"sativum"_s, u"thaliana"_s, u"thuringiensis"_s, u"usitatissimum"_s, u"vitae"_s,
+        u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
+        u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
+        u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s, u"habeas"_s, u"numerus"_s,
+        u"numérus"_s, u"sapiens"_s, u"abies"_s, u"modus"_s,
+        // chat slang, halves of English phrases (big bang, new look, low cost)
+        u"lol"_s, u"bad"_s, u"big"_s, u"british"_s, u"cheap"_s, u"dark"_s, u"french"_s,
+        u"golden"_s, u"good"_s, u"high"_s, u"low"_s, u"made"_s, u"new"_s, u"small"_s,
+        // halves of foreign phrases, notes written with "contre"
+        u"feng"_s, u"shui"_s, u"contrefa"_s, u"contrela"_s, u"contremi"_s, u"contreré"_s,
+        u"contresi"_s, u"contresol"_s, u"contrut"_s};
+    return e;
+}
+
+// Words the dictionary knows only inside a locution but that a player
+// lays alone (à l'envi, de bric et de broc, à tâtons); the other words of
+// locutions (a priori, ipso facto, sine die) are not words.
+const QSet<QString> &motsDeLocutionsGardes()
+{
+    static const QSet<QString> e = {
+        u"antan"_s, u"arrachepied"_s, u"berzingue"_s, u"bric"_s, u"catimini"_s,
+        u"clochepied"_s, u"contrepoil"_s, u"contrevoie"_s, u"croupetons"_s, u"dalle"_s,
+        u"daredare"_s, u"demeurant"_s, u"demi"_s, u"emblée"_s, u"empoigne"_s, u"envi"_s,
+        u"ex"_s, u"florès"_s, u"go"_s, u"in"_s, u"jeun"_s, u"patata"_s, u"patati"_s,
+        u"perpète"_s, u"perpette"_s, u"pible"_s, u"quia"_s, u"reculons"_s, u"retro"_s,
+        u"revoir"_s, u"sus"_s, u"tapinois"_s, u"tâtons"_s, u"tempera"_s, u"tempéra"_s,
+        u"tirelarigot"_s, u"traviole"_s};
+    return e;
+}
+
+// The prefixes of the dictionary's metric units, and the compounds of one
+// with a unit that general dictionaries list; the others (attoflops,
+// décagauss) are kept only when the frequency ranking knows them.
+const QSet<QString> &prefixesMetriques()
+{
+    static const QSet<QString> e = {
+        u"yotta"_s, u"zetta"_s, u"exa"_s, u"peta"_s, u"péta"_s, u"téra"_s, u"giga"_s,
+        u"méga"_s, u"kilo"_s, u"hecto"_s, u"déca"_s, u"déci"_s, u"centi"_s, u"milli"_s,
+        u"micro"_s, u"nano"_s, u"pico"_s, u"femto"_s, u"atto"_s, u"zepto"_s, u"yocto"_s};
+    return e;
+}
+
+const QSet<QString> &composesMetriquesCourants()
+{
+    static const QSet<QString> e = {
+        u"kilomètre"_s, u"hectomètre"_s, u"décamètre"_s, u"décimètre"_s, u"centimètre"_s,
+        u"millimètre"_s, u"micromètre"_s, u"nanomètre"_s, u"kilogramme"_s,
+        u"hectogramme"_s, u"décagramme"_s, u"décigramme"_s, u"centigramme"_s,
+        u"milligramme"_s, u"microgramme"_s, u"hectolitre"_s, u"décalitre"_s,
+        u"décilitre"_s, u"centilitre"_s, u"millilitre"_s, u"milliseconde"_s,
+        u"microseconde"_s, u"nanoseconde"_s, u"kilowatt"_s, u"mégawatt"_s, u"gigawatt"_s,
+        u"kilowattheure"_s, u"kilovolt"_s, u"millivolt"_s, u"milliampère"_s,
+        u"kilohertz"_s, u"mégahertz"_s, u"gigahertz"_s, u"kilojoule"_s, u"kilocalorie"_s,
+        u"hectopascal"_s, u"kilooctet"_s, u"mégaoctet"_s, u"gigaoctet"_s, u"téraoctet"_s,
+        u"kilobit"_s, u"mégabit"_s, u"gigabit"_s};
+    return e;
 }
 
 // Scrabble letters of the lower-case characters; 0 for one that has none.
@@ -165,6 +233,38 @@ const char *lettresDe(char16_t c)
     default:
         return nullptr;
     }
+}
+
+// A compound of a metric prefix and a unit that is not in common use:
+// neither among the everyday compounds nor, in this form or as `lemme`, in
+// the frequency ranking.
+bool composeRare(const QString &lemme, const std::string &forme, const Frequences &frequences)
+{
+    std::string n;
+    return !composesMetriquesCourants().contains(lemme)
+           && frequences.rang(forme) == Frequences::kInconnu
+           && !(normaliser(lemme, n) && frequences.rang(n) != Frequences::kInconnu);
+}
+
+// Units of information with a metric or binary prefix, which the
+// dictionary lists as entries of their own (zettaoctet, kibibit).
+bool uniteInformatique(const QString &mot)
+{
+    static const QStringList binaires = {u"kibi"_s, u"mébi"_s, u"gibi"_s, u"tébi"_s,
+                                         u"pébi"_s, u"exbi"_s, u"zébi"_s, u"yobi"_s};
+    for (const QString &unite : {u"bit"_s, u"octet"_s}) {
+        if (!mot.endsWith(unite))
+            continue;
+        const QString prefixe = mot.chopped(unite.size());
+        return prefixesMetriques().contains(prefixe) || binaires.contains(prefixe);
+    }
+    return false;
+}
+
+bool voyelle(QChar c)
+{
+    const char *l = lettresDe(c.toLower().unicode());
+    return l && std::string_view("AEIOUY").find(l[0]) != std::string_view::npos;
 }
 
 bool formeScrabble(std::string_view t)
@@ -229,19 +329,43 @@ bool normaliser(const QString &forme, std::string &out)
     return out.size() >= 2;
 }
 
-bool dansListeArret(std::string_view mot)
+bool entreeEcartee(const QString &mot, const QStringList &morpho)
 {
-    return listeArret().count(std::string(mot)) > 0;
+    if (mot.isEmpty())
+        return true;
+    // Where a word of the stop-list has a homograph that is a word, only
+    // its invariable entry goes (tan the tangent, not tan the bark; olim the
+    // abbreviation, not the register).
+    static const QSet<QString> homographes = {u"tan"_s, u"olim"_s};
+    if (entreesEcartees().contains(mot)
+        && (!homographes.contains(mot) || morpho.contains(u"is:inv"_s)))
+        return true;
+    // Proper names, and symbols in mixed case (qPCR, mCE).
+    if (std::any_of(mot.begin(), mot.end(), [](QChar c) { return c.isUpper(); }))
+        return true;
+    // Sounds without a vowel (zzzz, kss, mmm) and symbols; the one noun
+    // without a vowel, the Welsh lyre, stays.
+    if (std::none_of(mot.begin(), mot.end(), voyelle) && mot != u"crwth")
+        return true;
+    // A word the dictionary knows only as part of a locution.
+    bool nature = false, locution = true;
+    for (const QString &c : morpho)
+        if (c.startsWith(u"po:")) {
+            nature = true;
+            locution = locution && c.startsWith(u"po:loc.");
+        }
+    return nature && locution && !motsDeLocutionsGardes().contains(mot);
 }
 
-bool Verbe::intransitifSeul() const
+bool Verbe::participeInvariable() const
 {
-    // etiquette: v, group, then auxiliary use, i, t, n, pronominal,
-    // impersonal, être, avoir.
+    // No direct object (t) and conjugated with avoir: the participle never
+    // agrees, whether the verb is intransitive (dormi), takes an indirect
+    // object (nui, plu, suffi) or a reflexive one that is indirect (ri,
+    // souri). Verbs conjugated with être alone agree (venue, évanouie).
     if (etiquette.size() < 10)
         return false;
-    return etiquette[3] == u'i' && etiquette[4] == u'_' && etiquette[5] == u'_'
-           && etiquette[6] == u'_' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
+    return etiquette[4] != u't' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
 }
 
 bool Verbe::transitif() const
@@ -266,8 +390,19 @@ bool Verbe::impersonnel() const
 
 bool Verbe::defectif() const
 {
-    // A full conjugation fills 7 tenses of 6 persons and 3 imperative ones.
-    return std::popcount(cases) < 40;
+    // The verbs grammars and players call defective (some tenses or persons
+    // are missing), whatever the dictionary unfolds of them: counting its
+    // slots would take pouvoir, which only lacks an imperative.
+    static const std::unordered_set<std::string> defectifs = {
+        "ABSOUDRE", "ABSTRAIRE", "ACCROIRE", "ADVENIR",  "APPAROIR", "BRAIRE",   "BRUIRE",
+        "CHALOIR",  "CHOIR",     "CLORE",    "COMPAROIR", "COURRE",  "DECHOIR",  "DECLORE",
+        "DISSOUDRE", "DISTRAIRE", "ECHOIR",  "ECLORE",   "ENCLORE",  "ESTER",    "EXTRAIRE",
+        "FAILLIR",  "FALLOIR",   "FERIR",    "FORCLORE", "FRIRE",    "GESIR",    "ISSIR",
+        "MESSEOIR", "OCCIRE",    "OUIR",     "PAITRE",   "PLEUVOIR", "POINDRE",  "QUERIR",
+        "RAIRE",    "RASSIR",    "RAVOIR",   "SEOIR",    "SOULOIR",  "SOURDRE",  "SOUSTRAIRE",
+        "STUPEFAIRE", "TISTRE",  "TRAIRE"};
+    std::string n;
+    return normaliser(infinitif, n) && defectifs.count(n);
 }
 
 Cle cleMot(std::string_view mot)
@@ -333,7 +468,7 @@ int TableCles::inserer(Cle cle, int valeur)
     }
 }
 
-void Lexique::construire(const Hunspell &h)
+void Lexique::construire(const Hunspell &h, const Frequences &frequences)
 {
     mots_.clear();
     verbes_.clear();
@@ -351,9 +486,9 @@ void Lexique::construire(const Hunspell &h)
         const Entree &e = entrees[i];
         Morpho m = lireMorpho(e.morpho);
         const bool symbole = h.aDrapeau(e, h.casseGardee());
-        const bool nomPropre = !e.mot.isEmpty() && e.mot[0].isUpper();
-        const bool arret = normaliser(e.mot, n) && dansListeArret(n);
-        garder[i] = !(m.exclue || symbole || nomPropre || arret);
+        garder[i] = !(m.exclue || symbole || entreeEcartee(e.mot, e.morpho)
+                      || (uniteInformatique(e.mot) && normaliser(e.mot, n)
+                          && composeRare(e.mot, n, frequences)));
         if (garder[i] && m.verbe) {
             const QString cle = e.mot;
             auto it = indexVerbes.find(cle);
@@ -401,6 +536,10 @@ void Lexique::construire(const Hunspell &h)
             verbes_[std::size_t(verbeEntree[i])].cases |= cases;
         if (!normaliser(forme, texte))
             return;
+        // A metric prefix on a unit: only the compounds in common use.
+        if (o.prefixe && prefixesMetriques().contains(o.prefixe->ajout)
+            && composeRare(o.prefixe->ajout + o.entree->mot, texte, frequences))
+            return;
         std::uint32_t lectures = 0;
         int verbe = -1;
         if (me.verbe) {
@@ -410,7 +549,7 @@ void Lexique::construire(const Hunspell &h)
                 lectures = Infinitif;
             else if (verbal & ParticipePasse)
                 lectures = ParticipePasse
-                           | ((invariable && v.intransitifSeul()) ? ParticipeInvariable : 0u);
+                           | ((invariable && v.participeInvariable()) ? ParticipeInvariable : 0u);
             else if (verbal & ParticipePresent)
                 lectures = ParticipePresent;
             else if (verbal & FormePersonnelle)
@@ -440,6 +579,10 @@ void Lexique::construire(const Hunspell &h)
         if (garder[std::size_t(o.entree - base)])
             rappel(forme, o);
     });
+
+    for (const auto &[forme, rang] : frequences.rangs())
+        if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
+            mots_[std::size_t(i)].frequence = rang;
 
     indexClasses_.reserver(mots_.size());
     classes_.reserve(mots_.size());

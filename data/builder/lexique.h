@@ -2,6 +2,7 @@
 // The playable words unfolded from the dictionary, in Scrabble form (A to Z,
 // 2 to 15 letters), each with what its dictionary readings say of it, and
 // the anagram classes they form.
+#include "builder/frequences.h"
 #include "builder/hunspell.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ enum Lecture : std::uint32_t {
     FormePersonnelle = 1u << 15, // indicative, subjunctive, conditional, imperative
     ParticipePasse = 1u << 16,
     ParticipePresent = 1u << 17,
-    ParticipeInvariable = 1u << 18, // past participle of an intransitive-only verb
+    ParticipeInvariable = 1u << 18, // past participle that never agrees
     NomMasculin = 1u << 19, // the gender of its noun readings
     NomFeminin = 1u << 20,
 };
@@ -66,18 +67,20 @@ struct Verbe {
     int groupe = 0;      // 0 (être, avoir), 1, 2, 3
     std::uint64_t cases = 0; // tense and person slots met among its forms
 
-    bool intransitifSeul() const;  // intransitive, no object, not pronominal
+    // A past participle that never agrees: no direct object, auxiliary avoir.
+    bool participeInvariable() const;
     bool transitif() const;
     bool transitifIndirect() const;
     bool pronominal() const;
     bool impersonnel() const;
-    // Fewer tense and person slots than a full conjugation.
+    // One of the verbs players call defective (choir, clore, falloir...).
     bool defectif() const;
 };
 
 struct Mot {
     std::string texte;   // Scrabble form
     std::uint32_t lectures = 0;
+    int frequence = 1 << 30; // rank in the frequency ranking, 1 the commonest
     int verbe = -1;      // the verb of its first verbal reading
 
     // Only verb forms other than the infinitive: the words a player "conjugates".
@@ -136,8 +139,10 @@ struct Classe {
 class Lexique {
 public:
     // Unfolds the dictionary: entries of proper names, prefixes, suffixes,
-    // errors and symbols are left out, with the stop-list.
-    void construire(const Hunspell &h);
+    // errors and symbols are left out (entreeEcartee), and compounds of a
+    // metric prefix that are not in common use; each word gets its rank in
+    // `frequences`.
+    void construire(const Hunspell &h, const Frequences &frequences = Frequences::integrees());
 
     const std::vector<Mot> &mots() const { return mots_; }
     const std::vector<Verbe> &verbes() const { return verbes_; }
@@ -160,8 +165,11 @@ private:
     std::vector<Classe> classes_;
 };
 
-// Abbreviations and fragments of Latin phrases the dictionary lists as
-// words but a player may not lay.
-bool dansListeArret(std::string_view mot);
+// A dictionary entry, as written with its morphological fields, that gives
+// no word a player may lay: proper names, mixed-case symbols, sounds
+// without a vowel, abbreviations, function names and fragments of Latin or
+// foreign phrases. Acts on the entry only: a form that another entry also
+// gives stays a word.
+bool entreeEcartee(const QString &mot, const QStringList &morpho);
 
 } // namespace donnees

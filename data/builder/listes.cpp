@@ -65,23 +65,25 @@ public:
             f(classes[i], repartitions[i]);
     }
 
-    // The one word of the draw with the lowest rank, or -1 when the lowest
-    // rank is shared.
-    int meilleurUnique(const Classe &c) const
+    // The word a single-solution list asks for when the draw makes several:
+    // the lowest rank (a noun, adjective or other word in its base form
+    // before an infinitive, a plural or a conjugated form), then the
+    // commoner word by the frequency
+    // ranking, then, when the ranking knows neither, the first in
+    // alphabetical order (the draw's words are in that order).
+    int motChoisi(const Classe &c) const
     {
-        int meilleur = -1, rangMin = 99;
-        bool partage = false;
+        int meilleur = -1, rangMin = 99, frequenceMin = 0;
         for (int m : c.mots) {
             const int r = rang(mot(m));
-            if (r < rangMin) {
+            const int f = mot(m).frequence;
+            if (r < rangMin || (r == rangMin && f < frequenceMin)) {
                 rangMin = r;
+                frequenceMin = f;
                 meilleur = m;
-                partage = false;
-            } else if (r == rangMin) {
-                partage = true;
             }
         }
-        return partage ? -1 : meilleur;
+        return meilleur;
     }
 
     // A plural or feminine the player finds from the shorter word.
@@ -140,34 +142,36 @@ using Lignes = std::vector<LigneListe>;
 // Short words: the draw's one preferred word (nouns before infinitives,
 // plurals and conjugated forms); "chere" picks draws with or without an
 // expensive letter; `peuAnagrammes` leaves out draws of more than three
-// words.
-Lignes motsCourts(const Atelier &a, std::size_t longueur, bool chere, bool peuAnagrammes)
+// words that are not conjugated.
+Lignes motsCourts(const Atelier &a, std::size_t longueur, bool chere, bool peuAnagrammes,
+                  bool avecConjugues = false)
 {
     Lignes r;
-    a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &) {
-        if (aLettreChere(c.tirage) != chere || (peuAnagrammes && c.mots.size() > 3))
+    a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &rep) {
+        if (aLettreChere(c.tirage) != chere || (peuAnagrammes && rep.nonConjugues.size() > 3))
             return;
-        const int m = a.meilleurUnique(c);
-        if (m >= 0 && !a.mot(m).conjugue())
+        const int m = a.motChoisi(c);
+        if (m >= 0 && (avecConjugues || !a.mot(m).conjugue()))
             r.push_back(simple(c.tirage, a.texte(m)));
     });
     return r;
 }
 
-// Infinitives that are the only infinitive of their draw: the list asks
-// for a verb, so the draw's other words do not compete.
+// Infinitives, one a draw: the list asks for a verb, so the draw's other
+// words do not compete; of two infinitives, the commoner, then the first
+// in alphabetical order. `groupes12` keeps draws whose verb is of the
+// first or second group.
 Lignes verbes(const Atelier &a, std::size_t lmin, std::size_t lmax, bool groupes12)
 {
     Lignes r;
     for (std::size_t l = lmin; l <= lmax; ++l)
         a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
-            int infinitif = -1, n = 0;
+            int infinitif = -1;
             for (int m : c.mots)
-                if (a.mot(m).infinitif()) {
+                if (a.mot(m).infinitif()
+                    && (infinitif < 0 || a.mot(m).frequence < a.mot(infinitif).frequence))
                     infinitif = m;
-                    ++n;
-                }
-            if (n != 1)
+            if (infinitif < 0)
                 return;
             const Verbe *v = a.lx.verbeDe(a.mot(infinitif));
             if (groupes12 && (!v || (v->groupe != 1 && v->groupe != 2)))
@@ -300,22 +304,27 @@ Lignes chereParPoids(const Atelier &a, std::size_t lmin, std::size_t lmax, int p
     });
 }
 
-// Common words hard to form: a noun or adjective in its base form, the
-// draw's only word but conjugated forms, with at least as many vowels as
-// consonants.
-Lignes courants(const Atelier &a, std::size_t longueur)
+// Common words hard to form: a noun or adjective in its base form that the
+// frequency ranking knows, the draw's only word but conjugated forms, with
+// at least as many vowels as consonants; the `total` commonest.
+Lignes courants(const Atelier &a, std::size_t longueur, std::size_t total)
 {
-    Lignes r;
+    std::vector<std::pair<int, LigneListe>> candidats;
     a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &rep) {
         if (rep.nonConjugues.size() != 1)
             return;
         const Mot &m = a.mot(rep.nonConjugues.front());
-        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)))
+        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)) || m.frequence == Frequences::kInconnu)
             return;
         if (std::size_t(nombreVoyelles(c.tirage)) * 2 < longueur)
             return;
-        r.push_back(simple(c.tirage, m.texte));
+        candidats.emplace_back(m.frequence, simple(c.tirage, m.texte));
     });
+    std::sort(candidats.begin(), candidats.end(),
+              [](const auto &x, const auto &y) { return x.first < y.first; });
+    Lignes r;
+    for (std::size_t i = 0; i < candidats.size() && i < total; ++i)
+        r.push_back(std::move(candidats[i].second));
     return r;
 }
 
@@ -385,7 +394,7 @@ Lignes invariables(const Atelier &a)
     Lignes r;
     for (std::size_t l = 3; l <= 9; ++l)
         a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
-            const int m = a.meilleurUnique(c);
+            const int m = a.motChoisi(c);
             if (m < 0 || !a.mot(m).invariable())
                 return;
             const char fin = a.texte(m).back();
@@ -403,7 +412,7 @@ Lignes desequilibre(const Atelier &a)
             const int v = nombreVoyelles(c.tirage);
             if (v > 2 && int(l) - v > 2)
                 return;
-            const int m = a.meilleurUnique(c);
+            const int m = a.motChoisi(c);
             if (m >= 0 && !a.mot(m).conjugue())
                 r.push_back(simple(c.tirage, a.texte(m)));
         });
@@ -442,7 +451,7 @@ Lignes faussesTransitivites(const Atelier &a)
         if (mots.empty() || !vus.insert(t).second)
             continue;
         Classe c{t, mots};
-        const int w = a.meilleurUnique(c);
+        const int w = a.motChoisi(c);
         if (w >= 0 && !a.mot(w).conjugue())
             r.push_back(simple(t, a.texte(w)));
     }
@@ -457,7 +466,7 @@ Lignes sFinal(const Atelier &a)
     Lignes r;
     for (std::size_t l = 4; l <= 9; ++l)
         a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
-            const int m = a.meilleurUnique(c);
+            const int m = a.motChoisi(c);
             if (m < 0)
                 return;
             const std::string &t = a.texte(m);
@@ -541,7 +550,7 @@ const std::vector<Recette> &recettes()
     const auto duosSel = [](std::size_t l, std::set<int> p) {
         return [=](A a) { return duosSelection(a, l, p); };
     };
-    const std::size_t U = kMaxLignesUnique, M = kMaxLignesMulti;
+    const std::size_t U = kToutes, M = kToutes;
     static const std::vector<Recette> r = {
         // Bases techniques
         {"3lc.txt", false, U, [](A a) { return motsCourts(a, 3, true, false); }},
@@ -555,8 +564,8 @@ const std::vector<Recette> &recettes()
         {"vb7.txt", false, 1215, [](A a) { return verbes(a, 7, 7, true); }},
         {"vb8.txt", false, 1467, [](A a) { return verbes(a, 8, 8, true); }},
         {"vb9.txt", false, 1300, [](A a) { return verbes(a, 9, 9, true); }},
-        {"4lt.txt", false, 1568, [](A a) { return motsCourts(a, 4, false, true); }},
-        {"5lt.txt", false, 3676, [](A a) { return motsCourts(a, 5, false, true); }},
+        {"4lt.txt", false, 1568, [](A a) { return motsCourts(a, 4, false, true, true); }},
+        {"5lt.txt", false, 3676, [](A a) { return motsCourts(a, 5, false, true, true); }},
         // Conjugaisons uniques
         {"78d.txt", false, 1000, [](A a) {
              return uniques(a, 7, 8, [&](const Classe &, const Mot &m) {
@@ -680,10 +689,10 @@ const std::vector<Recette> &recettes()
         {"conj8_quatuors.txt", true, M, conj(8, 8, 4)},
         {"conj78_quintets.txt", true, M, conj(7, 8, 5)},
         // Formations difficiles
-        {"courant_6L.txt", false, 600, [](A a) { return courants(a, 6); }},
-        {"courant_7L.txt", false, 600, [](A a) { return courants(a, 7); }},
-        {"courant_8L.txt", false, 600, [](A a) { return courants(a, 8); }},
-        {"courant_9L.txt", false, 600, [](A a) { return courants(a, 9); }},
+        {"courant_6L.txt", false, U, [](A a) { return courants(a, 6, 600); }},
+        {"courant_7L.txt", false, U, [](A a) { return courants(a, 7, 600); }},
+        {"courant_8L.txt", false, U, [](A a) { return courants(a, 8, 600); }},
+        {"courant_9L.txt", false, U, [](A a) { return courants(a, 9, 600); }},
         {"durs_qen_6L.txt", false, U, [](A a) { return formationsAtypiques(a, 6, 500); }},
         {"durs_qen_7L.txt", false, U, [](A a) { return formationsAtypiques(a, 7, 500); }},
         {"durs_qen_8L.txt", false, U, [](A a) { return formationsAtypiques(a, 8, 500); }},
@@ -773,7 +782,7 @@ std::map<QString, Liste> construireListes(const Lexique &lx)
             std::erase_if(l.lignes, [](const LigneListe &x) {
                 return x.solutions.empty() || x.solutions.size() > kMaxSolutions;
             });
-            selectionner(l.lignes, std::min(r.total, r.multi ? kMaxLignesMulti : kMaxLignesUnique));
+            selectionner(l.lignes, r.total);
             std::sort(l.lignes.begin(), l.lignes.end(), [](const LigneListe &x, const LigneListe &y) {
                 if (x.solutions != y.solutions)
                     return x.solutions < y.solutions;

@@ -12,10 +12,10 @@
 
 namespace donnees {
 
-// The table bounds of the two drill windows.
-inline constexpr std::size_t kMaxLignesUnique = 15000;
-inline constexpr std::size_t kMaxLignesMulti = 10000;
+// The answer columns of the multi-solution window. The drills hold lists
+// of any length: exhaustive lists are shipped whole.
 inline constexpr std::size_t kMaxSolutions = 5;
+inline constexpr std::size_t kToutes = std::size_t(-1); // a list without selection
 
 struct LigneListe {
     std::string tirage;

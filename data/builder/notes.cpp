@@ -159,7 +159,17 @@ QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot
 
 QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots)
 {
-    return marqueurs(lx, mots, kMaxMotsInvariables, [](const Mot &m) { return m.invariable(); });
+    // The words that are invariable by nature (adverbs, prepositions,
+    // conjunctions, interjections) that the frequency ranking knows come
+    // first, the commonest first; then those of the lists, then the others.
+    std::vector<const Mot *> ordre;
+    for (const Mot &m : lx.mots())
+        if (m.invariable() && (m.lectures & kMotInvariable) && m.frequence != Frequences::kInconnu)
+            ordre.push_back(&m);
+    std::sort(ordre.begin(), ordre.end(),
+              [](const Mot *a, const Mot *b) { return a->frequence < b->frequence; });
+    ordre.insert(ordre.end(), mots.begin(), mots.end());
+    return marqueurs(lx, ordre, kMaxMotsInvariables, [](const Mot &m) { return m.invariable(); });
 }
 
 } // namespace donnees

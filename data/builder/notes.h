@@ -31,11 +31,13 @@ std::vector<const Mot *> motsDesListes(const Lexique &lx, const std::map<QString
 // Word and note lines for each of those words.
 QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots);
 
-// vbi.txt: past participles of the verbs that are only intransitive; those
+// vbi.txt: past participles that never agree (verbs without a direct
+// object, conjugated with avoir); those
 // of the lists first, then the likeliest.
 QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
 
-// inv.txt: invariable words, those of the lists first.
+// inv.txt: invariable words, the common adverbs, prepositions, conjunctions
+// and interjections first, then those of the lists.
 QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
 
 } // namespace donnees

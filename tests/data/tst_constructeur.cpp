@@ -82,6 +82,16 @@ vwxyzab po:v1_it____a po:ipre po:3sg
 bazyxwv po:v1_it____a po:ipre po:3sg
 rosinle/S. po:nom is:mas
 enrofle po:nom is:mas is:inv
+tél/L' po:nom is:mas is:inv
+tel/S. po:adj is:mas
+tan/L' po:nom is:fem is:inv
+tan/S. po:nom is:mas
+qPCR po:nom is:mas is:inv
+kss po:interj
+operandi po:adj is:mas is:inv
+envi po:loc.adv
+tesla/Ki() po:nom is:mas
+succéder/a0p.() po:v1___nq__a
 )";
 
 Lexique lexiqueEssai()
@@ -122,6 +132,7 @@ private slots:
     void poidsDesTirages_data();
     void poidsDesTirages();
     void classesDAnagrammes();
+    void frequences();
     void recettes_data();
     void recettes();
     void parties();
@@ -158,6 +169,16 @@ void TestConstructeur::formes_data()
     QTest::addRow("forbidden word") << "ZZZ" << false;
     QTest::addRow("error entry") << "ERREURE" << false;
     QTest::addRow("adverb") << "RIEN" << true;
+    QTest::addRow("homograph of an abbreviation") << "TEL" << true;
+    QTest::addRow("its plural") << "TELS" << true;
+    QTest::addRow("homograph of a function name") << "TAN" << true;
+    QTest::addRow("mixed-case symbol") << "QPCR" << false;
+    QTest::addRow("sound without a vowel") << "KSS" << false;
+    QTest::addRow("Latin fragment") << "OPERANDI" << false;
+    QTest::addRow("word of a locution laid alone") << "ENVI" << true;
+    QTest::addRow("everyday metric compound") << "KILOMETRE" << true;
+    QTest::addRow("rare metric compound") << "KILOTESLA" << false;
+    QTest::addRow("the unit alone") << "TESLA" << true;
 }
 
 void TestConstructeur::formes()
@@ -263,6 +284,19 @@ void TestConstructeur::classesDAnagrammes()
     QVERIFY(textes("A+B").isEmpty());
 }
 
+void TestConstructeur::frequences()
+{
+    // Ranks count every form of the file; forms that come down to one
+    // Scrabble form keep the best; elided forms are no words.
+    const Frequences f = Frequences::depuisJson(R"(["été", "l'homme", "chien", "ete", "ça"])");
+    QCOMPARE(f.rang("ETE"), 1);
+    QCOMPARE(f.rang("CHIEN"), 3);
+    QCOMPARE(f.rang("CA"), 5);
+    QCOMPARE(f.rang("LHOMME"), Frequences::kInconnu);
+    QCOMPARE(f.rang("NICHE"), Frequences::kInconnu);
+    QVERIFY(!Frequences::integrees().vide());
+}
+
 void TestConstructeur::recettes_data()
 {
     QTest::addColumn<QString>("fichier");
@@ -288,7 +322,8 @@ void TestConstructeur::recettes_data()
     QTest::addRow("false feminine of an intransitive participle")
         << "transifausses.txt" << "EEFLNOR;ENROFLE" << true;
     QTest::addRow("short word") << "5lt.txt" << "ACEHT;TACHE" << true;
-    QTest::addRow("short word with a tie") << "5lt.txt" << "CEHIN;CHIEN" << false;
+    QTest::addRow("two nouns: the commoner") << "5lt.txt" << "CEHIN;CHIEN" << true;
+    QTest::addRow("two nouns: not the rarer") << "5lt.txt" << "CEHIN;NICHE" << false;
     QTest::addRow("invariable word") << "invar.txt" << "EINR;RIEN" << true;
 }
 
@@ -327,7 +362,8 @@ void TestConstructeur::notesEtMarqueurs()
     QCOMPARE(notes[i + 1], QStringLiteral("nom féminin"));
     for (const QString &n : notes)
         QVERIFY2(!n.contains(u','), qPrintable(n));
-    QCOMPARE(participesInvariables(lx, mots), QStringList{"RONFLE"});
+    // Intransitive or with an indirect object only: never agrees.
+    QCOMPARE(participesInvariables(lx, mots), (QStringList{"RONFLE", "SUCCEDE"}));
     QVERIFY(motsInvariables(lx, mots).contains("RIEN"));
     QVERIFY(!motsInvariables(lx, mots).contains("TACHE"));
 }

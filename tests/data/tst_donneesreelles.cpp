@@ -1,7 +1,9 @@
 // The data built from the installed French dictionary: every catalogue
 // file and part exists, is not empty and holds only well-formed lines of
 // its window's form; marker lists, notes, pictures and sound fit the
-// drills' tables.
+// drills' tables. Then the lists judged as a player would: words that must
+// be asked for, words that must never be (abbreviations, symbols, Latin
+// fragments, vowelless sounds), and the sizes the help line states.
 #include "builder/constructeur.h"
 #include "builder/images.h"
 #include "builder/notes.h"
@@ -13,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <set>
 
 using namespace donnees;
 
@@ -69,6 +72,16 @@ private slots:
     void notesDesSolutions_data();
     void notesDesSolutions();
     void imagesEtSon();
+    void tailles_data();
+    void tailles();
+    void solutions_data();
+    void solutions();
+    void jamaisDemandes_data();
+    void jamaisDemandes();
+    void motsDuLexique_data();
+    void motsDuLexique();
+    void marqueursJuges_data();
+    void marqueursJuges();
 
 private:
     // infosouris.txt as the drills read it: word line, note line, ... up to
@@ -92,6 +105,8 @@ private:
         return l;
     }
     QTemporaryDir dossier_;
+    std::set<QString> demandes_; // every solution of every list, and the marker words
+    Lexique lexique_;
 };
 
 void TestDonneesReelles::initTestCase()
@@ -106,6 +121,16 @@ void TestDonneesReelles::initTestCase()
     Bilan bilan;
     QVERIFY2(construireDossier(o, bilan), qPrintable(bilan.erreur));
     QVERIFY2(bilan.avertissements.isEmpty(), qPrintable(bilan.avertissements.join("\n")));
+    for (const QString &f : QDir(chemin("listes")).entryList(QDir::Files)) {
+        const bool marqueur = nomsMarqueurs().contains(f);
+        for (const QString &l : lire("listes/" + f)) {
+            const QStringList champs = l.split(u';');
+            for (qsizetype i = marqueur ? 0 : 1; i < champs.size(); ++i)
+                demandes_.insert(champs[i]);
+        }
+    }
+    QString erreur;
+    QVERIFY2(chargerLexique(aff, dic, lexique_, erreur), qPrintable(erreur));
 }
 
 void TestDonneesReelles::listes_data()
@@ -141,7 +166,6 @@ void TestDonneesReelles::listes()
     const QStringList lignes = lire("listes/" + fichier);
     QVERIFY2(!lignes.isEmpty(), "liste vide");
     const bool multi = maxSolutions > 1;
-    QVERIFY(lignes.size() <= (multi ? 10000 : 15000));
     if (kTotaux.contains(fichier))
         QVERIFY(lignes.size() <= kTotaux[fichier]);
     for (const QString &ligne : lignes) {
@@ -278,6 +302,155 @@ void TestDonneesReelles::imagesEtSon()
     const auto duree = drill::dureeWavMs(chemin("APP05.WAV"));
     QVERIFY(duree.has_value());
     QVERIFY(*duree >= 500 && *duree <= 2000);
+}
+
+// The "total=" of the help line, within 5 %, where the dictionary has
+// enough draws; 4lt and 5lt hold every draw it has (fewer 4- and 5-letter
+// words than the official dictionary); exhaustive lists are whole.
+void TestDonneesReelles::tailles_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addRow("vb45") << "vb45.txt" << 234 << 246;
+    QTest::addRow("vb6") << "vb6.txt" << 677 << 712;
+    QTest::addRow("vb7") << "vb7.txt" << 1155 << 1215;
+    QTest::addRow("vb8") << "vb8.txt" << 1394 << 1467;
+    QTest::addRow("vb9") << "vb9.txt" << 1235 << 1300;
+    QTest::addRow("6lc") << "6lc.txt" << 922 << 970;
+    QTest::addRow("4lt: every draw the dictionary has") << "4lt.txt" << 1150 << 1568;
+    QTest::addRow("5lt: every draw the dictionary has") << "5lt.txt" << 3400 << 3676;
+    QTest::addRow("conj8u: whole") << "conj8u.txt" << 15001 << 100000;
+    QTest::addRow("courants 8L") << "courant_8L.txt" << 200 << 600;
+}
+
+void TestDonneesReelles::tailles()
+{
+    QFETCH(QString, fichier);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    const qsizetype n = lire("listes/" + fichier).size();
+    QVERIFY2(n >= minimum && n <= maximum, qPrintable(QString::number(n)));
+}
+
+// Lines a player expects, and lines he must not meet, by list family.
+void TestDonneesReelles::solutions_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<bool>("presente");
+    // A homograph of an abbreviation stays a word (tél. is not TEL).
+    QTest::addRow("3lt TEL") << "3lt.txt" << "ELT;TEL" << true;
+    QTest::addRow("5lt TELLE") << "5lt.txt" << "EELLT;TELLE" << true;
+    // Two nouns: the commoner is asked for.
+    QTest::addRow("3lt AIR") << "3lt.txt" << "AIR;AIR" << true;
+    QTest::addRow("3lt AMI") << "3lt.txt" << "AIM;AMI" << true;
+    QTest::addRow("3lt LAC") << "3lt.txt" << "ACL;LAC" << true;
+    QTest::addRow("3lt LOI") << "3lt.txt" << "ILO;LOI" << true;
+    QTest::addRow("3lt MER") << "3lt.txt" << "EMR;MER" << true;
+    QTest::addRow("3lt RUE") << "3lt.txt" << "ERU;RUE" << true;
+    QTest::addRow("3lt TOP") << "3lt.txt" << "OPT;TOP" << true;
+    QTest::addRow("3lt VIE") << "3lt.txt" << "EIV;VIE" << true;
+    // Abbreviations no longer hide the word of their draw.
+    QTest::addRow("3lt FER, not REF") << "3lt.txt" << "EFR;FER" << true;
+    QTest::addRow("3lt MEC, not MCE") << "3lt.txt" << "CEM;MEC" << true;
+    QTest::addRow("3lt TOC, not OCT") << "3lt.txt" << "COT;TOC" << true;
+    QTest::addRow("3lt VAR, not AVR") << "3lt.txt" << "ARV;VAR" << true;
+    QTest::addRow("6v5 CHATON, not COTANH") << "6v5.txt" << "ACHNOT;CHATON" << true;
+    // Expensive letters, exhaustive.
+    QTest::addRow("3lc NEZ") << "3lc.txt" << "ENZ;NEZ" << true;
+    QTest::addRow("3lc SKI") << "3lc.txt" << "IKS;SKI" << true;
+    QTest::addRow("3lc SIX") << "3lc.txt" << "ISX;SIX" << true;
+    QTest::addRow("4lc NOIX") << "4lc.txt" << "INOX;NOIX" << true;
+    QTest::addRow("4lc QUAI") << "4lc.txt" << "AIQU;QUAI" << true;
+    QTest::addRow("4lc KIWI") << "4lc.txt" << "IIKW;KIWI" << true;
+    QTest::addRow("5lc JEUNE") << "5lc.txt" << "EEJNU;JEUNE" << true;
+    QTest::addRow("5lc JUSTE") << "5lc.txt" << "EJSTU;JUSTE" << true;
+    QTest::addRow("5lc HYMNE") << "5lc.txt" << "EHMNY;HYMNE" << true;
+    QTest::addRow("5lc FAKIR") << "5lc.txt" << "AFIKR;FAKIR" << true;
+    // Common words are common.
+    QTest::addRow("courants PARANOIA") << "courant_8L.txt" << "AAAINOPR;PARANOIA" << true;
+    QTest::addRow("courants not EUNECTE") << "courant_7L.txt" << "CEEENTU;EUNECTE" << false;
+    QTest::addRow("courants not ANGEITE") << "courant_7L.txt" << "AEEGINT;ANGEITE" << false;
+    QTest::addRow("courants not EROMENE") << "courant_7L.txt" << "EEEMNOR;EROMENE" << false;
+    QTest::addRow("courants not EUDISTE") << "courant_7L.txt" << "DEEISTU;EUDISTE" << false;
+    // Défectifs: verbs players call so, not pouvoir.
+    QTest::addRow("78d PLEUVAIT") << "78d.txt" << "AEILPTUV;PLEUVAIT" << true;
+    QTest::addRow("78d CHOIENT") << "78d.txt" << "CEHINOT;CHOIENT" << true;
+    QTest::addRow("78d not PEUVENT") << "78d.txt" << "EENPTUV;PEUVENT" << false;
+    QTest::addRow("78d not POURRAIT") << "78d.txt" << "AIOPRRTU;POURRAIT" << false;
+}
+
+void TestDonneesReelles::solutions()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, ligne);
+    QFETCH(bool, presente);
+    QCOMPARE(lire("listes/" + fichier).contains(ligne), presente);
+}
+
+// Never a solution of any list nor a marker word.
+void TestDonneesReelles::jamaisDemandes_data()
+{
+    QTest::addColumn<QString>("mot");
+    for (const char *m : {"JANV", "JUIL", "FEVR", "NOV", "ETYM", "BIBL", "SUPPL", "REF", "OCT", "AVR",
+                          "QPCR", "MCE", "CDNA", "SIN", "SINH", "COSH", "TANH", "ARCSIN", "COTANH",
+                          "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "ZETTAOCTET", "OPERANDI", "VIVENDI",
+                          "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM", "FACTO", "PRIORI", "TREMENS"})
+        QTest::addRow("%s", m) << QString::fromLatin1(m);
+}
+
+void TestDonneesReelles::jamaisDemandes()
+{
+    QFETCH(QString, mot);
+    QVERIFY(!demandes_.count(mot));
+}
+
+// The words of the unfolded dictionary: a filter acts on the entry as
+// written, never on the Scrabble form, and everyday metric compounds stay.
+void TestDonneesReelles::motsDuLexique_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<bool>("present");
+    for (const char *m : {"TEL", "TELS", "TELLE", "TELLES", "FER", "MEC", "TOC", "VAR", "CHATON",
+                          "KILOMETRE", "KILOMETRES", "MILLIGRAMME", "KILOGRAMME", "CENTILITRE",
+                          "GIGAOCTET", "TAN", "OLIM", "ENVI", "TATONS", "AVEC"})
+        QTest::addRow("%s", m) << QString::fromLatin1(m) << true;
+    for (const char *m : {"JANV", "AVR", "REF", "OCT", "QPCR", "MCE", "CDNA", "SIN",
+                          "ARCSIN", "COTANH", "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "YOTTABIT",
+                          "OPERANDI", "VIVENDI", "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM",
+                          "FACTO", "IPSO", "LOL"})
+        QTest::addRow("not %s", m) << QString::fromLatin1(m) << false;
+}
+
+void TestDonneesReelles::motsDuLexique()
+{
+    QFETCH(QString, mot);
+    QFETCH(bool, present);
+    QCOMPARE(lexique_.existe(mot.toStdString()), present);
+}
+
+void TestDonneesReelles::marqueursJuges_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<bool>("present");
+    // Participles that never agree: intransitive, indirect or reflexive
+    // indirect objects.
+    for (const char *m : {"NUI", "PLU", "RI", "SOURI", "SUFFI", "DORMI", "MENTI", "SUCCEDE"})
+        QTest::addRow("vbi %s", m) << "vbi.txt" << QString::fromLatin1(m) << true;
+    for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE"})
+        QTest::addRow("vbi not %s", m) << "vbi.txt" << QString::fromLatin1(m) << false;
+    for (const char *m : {"AVEC", "TRES", "POURTANT", "VOLONTIERS", "ALORS", "JAMAIS"})
+        QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
+}
+
+void TestDonneesReelles::marqueursJuges()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, mot);
+    QFETCH(bool, present);
+    QCOMPARE(lire("listes/" + fichier).contains(mot), present);
 }
 
 QTEST_MAIN(TestDonneesReelles)
