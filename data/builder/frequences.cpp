@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace donnees {
 
-Frequences Frequences::depuisJson(const QByteArray &json)
+Frequences Frequences::depuisJson(const QByteArray &json, const std::function<bool(const QString &)> &ecartee)
 {
     Frequences f;
     const QJsonArray mots = QJsonDocument::fromJson(json).array();
@@ -19,7 +24,8 @@ Frequences Frequences::depuisJson(const QByteArray &json)
         ++rang;
         // Elided and hyphenated forms, numbers and one-letter words are
         // never Scrabble words.
-        if (normaliser(v.toString(), n))
+        const QString forme = v.toString();
+        if (!(ecartee && ecartee(forme)) && normaliser(forme, n))
             f.rangs_.emplace(n, rang);
     }
     return f;
@@ -32,6 +38,34 @@ const Frequences &Frequences::integrees()
         return fichier.open(QIODevice::ReadOnly) ? depuisJson(fichier.readAll()) : Frequences{};
     }();
     return f;
+}
+
+const Frequences &Frequences::wikipedia()
+{
+    static const Frequences f = [] {
+        QFile fichier(QStringLiteral(":/donnees/wikipedia.json"));
+        return fichier.open(QIODevice::ReadOnly) ? depuisJson(fichier.readAll(), ecarteeDeWikipedia)
+                                                 : Frequences{};
+    }();
+    return f;
+}
+
+bool Frequences::ecarteeDeWikipedia(const QString &forme)
+{
+    // The page template (doc, id, title, url, curid), links (http, www,
+    // com, html, pdf, isbn...), layout tags (center, small) and the site
+    // itself (wiki, web): frequent in the corpus, rare in French, they
+    // would beat real words (WIKI before KIWI).
+    static const QSet<QString> balisage = {
+        u"doc"_s,  u"id"_s,  u"title"_s, u"url"_s,  u"curid"_s, u"http"_s,   u"https"_s,
+        u"www"_s,  u"com"_s, u"org"_s,   u"html"_s, u"php"_s,   u"pdf"_s,    u"isbn"_s,
+        u"center"_s, u"small"_s, u"wiki"_s, u"web"_s};
+    static const QString lettresFrancaises = u"àâäçéèêëîïôöùûüÿœæ"_s;
+    if (balisage.contains(forme))
+        return true;
+    return std::any_of(forme.begin(), forme.end(), [](QChar c) {
+        return !(c >= u'a' && c <= u'z') && !lettresFrancaises.contains(c);
+    });
 }
 
 int Frequences::rang(std::string_view mot) const

@@ -468,7 +468,7 @@ int TableCles::inserer(Cle cle, int valeur)
     }
 }
 
-void Lexique::construire(const Hunspell &h, const Frequences &frequences)
+void Lexique::construire(const Hunspell &h, const Frequences &frequences, const Frequences &wikipedia)
 {
     mots_.clear();
     verbes_.clear();
@@ -583,6 +583,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences)
     for (const auto &[forme, rang] : frequences.rangs())
         if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
             mots_[std::size_t(i)].frequence = rang;
+    for (const auto &[forme, rang] : wikipedia.rangs())
+        if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
+            mots_[std::size_t(i)].frequenceWikipedia = rang;
 
     indexClasses_.reserver(mots_.size());
     classes_.reserve(mots_.size());

@@ -81,6 +81,7 @@ struct Mot {
     std::string texte;   // Scrabble form
     std::uint32_t lectures = 0;
     int frequence = 1 << 30; // rank in the frequency ranking, 1 the commonest
+    int frequenceWikipedia = 1 << 30; // rank in the Wikipedia ranking, a tie-breaker only
     int verbe = -1;      // the verb of its first verbal reading
 
     // Only verb forms other than the infinitive: the words a player "conjugates".
@@ -141,8 +142,9 @@ public:
     // Unfolds the dictionary: entries of proper names, prefixes, suffixes,
     // errors and symbols are left out (entreeEcartee), and compounds of a
     // metric prefix that are not in common use; each word gets its rank in
-    // `frequences`.
-    void construire(const Hunspell &h, const Frequences &frequences = Frequences::integrees());
+    // `frequences` and in `wikipedia`.
+    void construire(const Hunspell &h, const Frequences &frequences = Frequences::integrees(),
+                    const Frequences &wikipedia = Frequences::wikipedia());
 
     const std::vector<Mot> &mots() const { return mots_; }
     const std::vector<Verbe> &verbes() const { return verbes_; }

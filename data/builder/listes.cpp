@@ -65,21 +65,29 @@ public:
             f(classes[i], repartitions[i]);
     }
 
+    // Of two words of one rank, x is the commoner: by the subtitles
+    // ranking; when it knows neither, by the Wikipedia ranking. Neither
+    // known by either: not commoner, so the first in alphabetical order
+    // stays.
+    static bool plusCommun(const Mot &x, const Mot &y)
+    {
+        if (x.frequence != y.frequence)
+            return x.frequence < y.frequence;
+        return x.frequenceWikipedia < y.frequenceWikipedia;
+    }
+
     // The word a single-solution list asks for when the draw makes several:
     // the lowest rank (a noun, adjective or other word in its base form
     // before an infinitive, a plural or a conjugated form), then the
-    // commoner word by the frequency
-    // ranking, then, when the ranking knows neither, the first in
-    // alphabetical order (the draw's words are in that order).
+    // commoner word (plusCommun), then the first in alphabetical order (the
+    // draw's words are in that order).
     int motChoisi(const Classe &c) const
     {
-        int meilleur = -1, rangMin = 99, frequenceMin = 0;
+        int meilleur = -1, rangMin = 99;
         for (int m : c.mots) {
             const int r = rang(mot(m));
-            const int f = mot(m).frequence;
-            if (r < rangMin || (r == rangMin && f < frequenceMin)) {
+            if (r < rangMin || (r == rangMin && plusCommun(mot(m), mot(meilleur)))) {
                 rangMin = r;
-                frequenceMin = f;
                 meilleur = m;
             }
         }
@@ -158,9 +166,9 @@ Lignes motsCourts(const Atelier &a, std::size_t longueur, bool chere, bool peuAn
 }
 
 // Infinitives, one a draw: the list asks for a verb, so the draw's other
-// words do not compete; of two infinitives, the commoner, then the first
-// in alphabetical order. `groupes12` keeps draws whose verb is of the
-// first or second group.
+// words do not compete; of two infinitives, the commoner (plusCommun),
+// then the first in alphabetical order. `groupes12` keeps draws whose verb
+// is of the first or second group.
 Lignes verbes(const Atelier &a, std::size_t lmin, std::size_t lmax, bool groupes12)
 {
     Lignes r;
@@ -169,7 +177,7 @@ Lignes verbes(const Atelier &a, std::size_t lmin, std::size_t lmax, bool groupes
             int infinitif = -1;
             for (int m : c.mots)
                 if (a.mot(m).infinitif()
-                    && (infinitif < 0 || a.mot(m).frequence < a.mot(infinitif).frequence))
+                    && (infinitif < 0 || Atelier::plusCommun(a.mot(m), a.mot(infinitif))))
                     infinitif = m;
             if (infinitif < 0)
                 return;

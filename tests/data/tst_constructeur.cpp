@@ -13,6 +13,7 @@
 #include <QtTest>
 
 using namespace donnees;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -133,6 +134,8 @@ private slots:
     void poidsDesTirages();
     void classesDAnagrammes();
     void frequences();
+    void departage_data();
+    void departage();
     void recettes_data();
     void recettes();
     void parties();
@@ -295,6 +298,55 @@ void TestConstructeur::frequences()
     QCOMPARE(f.rang("LHOMME"), Frequences::kInconnu);
     QCOMPARE(f.rang("NICHE"), Frequences::kInconnu);
     QVERIFY(!Frequences::integrees().vide());
+    // The Wikipedia ranking leaves out markup words and foreign spellings
+    // as written: "cité" keeps its rank, "tábor" gives TABOR none.
+    const Frequences g = Frequences::depuisJson(R"(["wiki", "tábor", "cité", "kiwi", "müller", "noël"])",
+                                                Frequences::ecarteeDeWikipedia);
+    QCOMPARE(g.rang("WIKI"), Frequences::kInconnu);
+    QCOMPARE(g.rang("TABOR"), Frequences::kInconnu);
+    QCOMPARE(g.rang("CITE"), 3);
+    QCOMPARE(g.rang("KIWI"), 4);
+    QCOMPARE(g.rang("MULLER"), 5);
+    QCOMPARE(g.rang("NOEL"), 6);
+    const Frequences &w = Frequences::wikipedia();
+    QVERIFY(!w.vide());
+    QCOMPARE(w.rang("WIKI"), Frequences::kInconnu);
+    QCOMPARE(w.rang("URL"), Frequences::kInconnu);
+    QCOMPARE(w.rang("TABOR"), Frequences::kInconnu);
+    QVERIFY(w.rang("KIWI") != Frequences::kInconnu);
+    QVERIFY(w.rang("POLKA") != Frequences::kInconnu);
+}
+
+// Which of two nouns of one draw (CHIEN, NICHE) a single-solution list asks
+// for, by the subtitles ranking, then the Wikipedia one, then the alphabet.
+void TestConstructeur::departage_data()
+{
+    QTest::addColumn<QByteArray>("sousTitres");
+    QTest::addColumn<QByteArray>("wikipedia");
+    QTest::addColumn<QString>("choisi");
+    QTest::addRow("subtitles decide") << QByteArray(R"(["niche"])") << QByteArray(R"(["chien"])") << "NICHE";
+    QTest::addRow("subtitles know one only") << QByteArray(R"(["niche"])") << QByteArray("[]") << "NICHE";
+    QTest::addRow("subtitles ranks, not Wikipedia's")
+        << QByteArray(R"(["chien", "niche"])") << QByteArray(R"(["niche", "chien"])") << "CHIEN";
+    QTest::addRow("Wikipedia decides") << QByteArray("[]") << QByteArray(R"(["niche", "chien"])") << "NICHE";
+    QTest::addRow("Wikipedia knows one only") << QByteArray("[]") << QByteArray(R"(["niche"])") << "NICHE";
+    QTest::addRow("neither: alphabetical") << QByteArray("[]") << QByteArray("[]") << "CHIEN";
+}
+
+void TestConstructeur::departage()
+{
+    QFETCH(QByteArray, sousTitres);
+    QFETCH(QByteArray, wikipedia);
+    QFETCH(QString, choisi);
+    Hunspell h;
+    h.ignorerCaracteres(QStringLiteral("'’-. 0123456789"));
+    h.chargerTextes(QByteArray(kAff), QByteArray(kDic));
+    Lexique lx;
+    lx.construire(h, Frequences::depuisJson(sousTitres), Frequences::depuisJson(wikipedia));
+    const std::map<QString, Liste> listes = construireListes(lx);
+    const auto it = listes.find(u"5lt.txt"_s);
+    QVERIFY(it != listes.end());
+    QVERIFY(it->second.textes().contains(u"CEHIN;"_s + choisi));
 }
 
 void TestConstructeur::recettes_data()

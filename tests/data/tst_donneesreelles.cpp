@@ -368,6 +368,20 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("5lc JUSTE") << "5lc.txt" << "EJSTU;JUSTE" << true;
     QTest::addRow("5lc HYMNE") << "5lc.txt" << "EHMNY;HYMNE" << true;
     QTest::addRow("5lc FAKIR") << "5lc.txt" << "AFIKR;FAKIR" << true;
+    // Ties the subtitles ranking cannot break: the Wikipedia one does,
+    // without its markup words (KIWI above, not WIKI) and foreign names
+    // (RABOT, not TABOR of the Czech town Tábor).
+    QTest::addRow("5lt RABOT, not TABOR") << "5lt.txt" << "ABORT;RABOT" << true;
+    QTest::addRow("5lc POLKA, not PAKOL") << "5lc.txt" << "AKLOP;POLKA" << true;
+    QTest::addRow("5lc SILEX, not LEXIS") << "5lc.txt" << "EILSX;SILEX" << true;
+    QTest::addRow("5lc TIQUE, not QUIET") << "5lc.txt" << "EIQTU;TIQUE" << true;
+    QTest::addRow("6lc PYLONE, not PLEYON") << "6lc.txt" << "ELNOPY;PYLONE" << true;
+    QTest::addRow("6lc HYMNES, not HYMENS") << "6lc.txt" << "EHMNSY;HYMNES" << true;
+    QTest::addRow("4lt COLA, not CALO") << "4lt.txt" << "ACLO;COLA" << true;
+    QTest::addRow("4lt VELU, not ULVE") << "4lt.txt" << "ELUV;VELU" << true;
+    QTest::addRow("5lt TAMIS, not SAMIT") << "5lt.txt" << "AIMST;TAMIS" << true;
+    QTest::addRow("5lt PHONE, not PHEON") << "5lt.txt" << "EHNOP;PHONE" << true;
+    QTest::addRow("vb7 EDIFIER, not DEIFIER") << "vb7.txt" << "DEEFIIR;EDIFIER" << true;
     // Common words are common.
     QTest::addRow("courants PARANOIA") << "courant_8L.txt" << "AAAINOPR;PARANOIA" << true;
     QTest::addRow("courants not EUNECTE") << "courant_7L.txt" << "CEEENTU;EUNECTE" << false;
