@@ -35,6 +35,18 @@ inline bool texteEntier(QLineEdit *b, const QString &texte)
     return debut == fin;
 }
 
+// A counter or clock box of the window keeps its size and shows `texte`
+// whole.
+inline void verifierChiffresEntiers(drill::FenetreExercice &f, const QString &boite,
+                                    const QString &texte)
+{
+    auto *box = f.findChild<QLineEdit *>(boite);
+    QVERIFY(box);
+    const QSize taille = box->size();
+    QVERIFY2(texteEntier(box, texte), qPrintable(boite));
+    QCOMPARE(box->size(), taille);
+}
+
 // Every tile flat in `c`: a blank tile wholly, a lettered one around its
 // letter.
 inline void verifierTuilesAplat(drill::FenetreExercice &f, const QColor &c)

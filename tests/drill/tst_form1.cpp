@@ -927,7 +927,6 @@ void TestForm1::chiffresEntiers_data()
     QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
 }
 
-// The counter and clock boxes keep their size and show their text whole.
 void TestForm1::chiffresEntiers()
 {
     QFETCH(QString, boite);
@@ -935,11 +934,7 @@ void TestForm1::chiffresEntiers()
     Banc b(liste(3));
     QVERIFY(b.pret());
     b.commencer();
-    auto *box = b.f->findChild<QLineEdit *>(boite);
-    QVERIFY(box);
-    const QSize taille = box->size();
-    QVERIFY2(texteEntier(box, texte), qPrintable(box->objectName()));
-    QCOMPARE(box->size(), taille);
+    verifierChiffresEntiers(*b.f, boite, texte);
 }
 
 void TestForm1::listeVide()

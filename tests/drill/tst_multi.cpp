@@ -680,7 +680,6 @@ void TestMulti::chiffresEntiers_data()
     QTest::addRow("threshold, two digits") << "seuiltxt" << "15";
 }
 
-// The counter and clock boxes keep their size and show their text whole.
 void TestMulti::chiffresEntiers()
 {
     QFETCH(QString, boite);
@@ -688,11 +687,7 @@ void TestMulti::chiffresEntiers()
     Banc b(liste(3));
     QVERIFY(b.pret());
     b.commencer();
-    auto *box = b.f->findChild<QLineEdit *>(boite);
-    QVERIFY(box);
-    const QSize taille = box->size();
-    QVERIFY2(texteEntier(box, texte), qPrintable(box->objectName()));
-    QCOMPARE(box->size(), taille);
+    verifierChiffresEntiers(*b.f, boite, texte);
 }
 
 void TestMulti::fermetureRefusee()
