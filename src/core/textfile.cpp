@@ -150,11 +150,15 @@ bool ecritureAutorisee(const QString &path)
         const QString dossier = QFileInfo(info.absolutePath()).canonicalFilePath();
         const QString lieu = info.exists() ? info.canonicalFilePath()
                                            : dossier + u'/' + info.fileName();
-        const QString base = QDir::current().canonicalPath() + u'/';
-        if (dossier.isEmpty() || !lieu.startsWith(base))
+        if (dossier.isEmpty() || !dansDossierTravail(lieu))
             return false;
     }
     return true;
+}
+
+bool dansDossierTravail(const QString &canonique)
+{
+    return !canonique.isEmpty() && canonique.startsWith(QDir::current().canonicalPath() + u'/');
 }
 
 bool readText(const QString &path, QString &text)

@@ -25,6 +25,9 @@ bool fichierOrdinaire(const QString &path);
 // (no folder, pipe, device or dangling link), and a relative path, links
 // followed, stays inside the working folder.
 bool ecritureAutorisee(const QString &path);
+// Whether a canonical path (links resolved) lies inside the working folder,
+// the current directory; an empty one (nothing there) does not.
+bool dansDossierTravail(const QString &canonique);
 
 // Reads a whole file. Returns false (and leaves `text` empty) when the file
 // cannot be opened or is not a regular file; a missing file is not an error

@@ -70,9 +70,7 @@ Verdict verifierEmplacement(const QString &nom)
     if (info.isSymLink()) {
         // A link may stand for the user's folder only if it stays inside the
         // working folder.
-        const QString cible = info.canonicalFilePath();
-        const QString base = QDir::current().canonicalPath() + u'/';
-        if (cible.isEmpty() || !cible.startsWith(base))
+        if (!core::dansDossierTravail(info.canonicalFilePath()))
             return Verdict::HorsDossier;
     }
     if (info.exists() && !info.isDir())
