@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace donnees {
 
@@ -98,8 +98,10 @@ Morpho lireMorpho(const QStringList &champs)
                     m.verbal |= FormePersonnelle;
                     trouve = true;
                 }
+            // "3pl!" marks the third plural of a future like any other.
+            const QStringView personne = v.endsWith(u'!') ? v.chopped(1) : v;
             for (std::size_t p = 0; p < kPersonnes.size(); ++p)
-                if (v == QStringView(kPersonnes[p])) {
+                if (personne == QStringView(kPersonnes[p])) {
                     personnes |= 1u << p;
                     trouve = true;
                 }
@@ -390,19 +392,109 @@ bool Verbe::impersonnel() const
 
 bool Verbe::defectif() const
 {
-    // The verbs grammars and players call defective (some tenses or persons
-    // are missing), whatever the dictionary unfolds of them: counting its
-    // slots would take pouvoir, which only lacks an imperative.
-    static const std::unordered_set<std::string> defectifs = {
-        "ABSOUDRE", "ABSTRAIRE", "ACCROIRE", "ADVENIR",  "APPAROIR", "BRAIRE",   "BRUIRE",
-        "CHALOIR",  "CHOIR",     "CLORE",    "COMPAROIR", "COURRE",  "DECHOIR",  "DECLORE",
-        "DISSOUDRE", "DISTRAIRE", "ECHOIR",  "ECLORE",   "ENCLORE",  "ESTER",    "EXTRAIRE",
-        "FAILLIR",  "FALLOIR",   "FERIR",    "FORCLORE", "FRIRE",    "GESIR",    "ISSIR",
-        "MESSEOIR", "OCCIRE",    "OUIR",     "PAITRE",   "PLEUVOIR", "POINDRE",  "QUERIR",
-        "RAIRE",    "RASSIR",    "RAVOIR",   "SEOIR",    "SOULOIR",  "SOURDRE",  "SOUSTRAIRE",
-        "STUPEFAIRE", "TISTRE",  "TRAIRE"};
+    return formesDefectif(infinitif) != nullptr;
+}
+
+namespace {
+
+// The verbs grammars and players call defective (some tenses or persons
+// are missing), with what they have where the dictionary unfolds more: a
+// tense alone has all its persons, "ipre:3s3p" the third persons only;
+// ppas and ppre are the participles; the infinitive is always there. "*":
+// the dictionary's forms are right. Pouvoir, which only lacks an
+// imperative, is not one of them.
+constexpr std::pair<const char *, const char *> kDefectifs[] = {
+    {"ABSOUDRE", "*"},
+    {"ABSTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
+    {"ACCROIRE", ""},
+    {"ADVENIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
+    {"APPAROIR", "ipre:3s"},
+    {"BRAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
+    {"BRUIRE", "ipre:3s3p iimp:3s3p spre:3s3p ppas ppre"},
+    {"CHALOIR", "ipre:3s"},
+    {"CHOIR", "ipre:1s2s3s3p ipsi ifut cond simp:3s ppas"},
+    {"CLORE", "ipre:1s2s3s3p ifut cond spre impe:2s ppas ppre"},
+    {"COMPAROIR", "ppre"},
+    {"COURRE", ""},
+    {"DECHOIR", "ipre ipsi ifut cond spre simp ppas"},
+    {"DECLORE", "ipre:1s2s3s3p ifut cond spre impe:2s ppas ppre"},
+    {"DISSOUDRE", "*"},
+    {"DISTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
+    {"ECHOIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
+    {"ECLORE", "ipre:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas"},
+    {"ENCLORE", "ipre ifut cond spre impe ppas ppre"},
+    {"ESTER", ""},
+    {"EXTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
+    {"FAILLIR", "*"},
+    {"FALLOIR", "ipre:3s iimp:3s ipsi:3s ifut:3s cond:3s spre:3s simp:3s ppas"},
+    {"FERIR", "ppas"},
+    {"FORCLORE", "ppas"},
+    {"FRIRE", "ipre:1s2s3s ifut cond impe:2s ppas"},
+    {"GESIR", "ipre iimp ppre"},
+    {"ISSIR", "ppas"},
+    {"MESSEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppre"},
+    {"OCCIRE", "ppas"},
+    {"OUIR", "*"},
+    {"PAITRE", "ipre iimp ifut cond spre impe ppre"},
+    {"PLEUVOIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
+    {"POINDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
+    {"QUERIR", ""},
+    {"RAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
+    {"RASSIR", "*"},
+    {"RAVOIR", ""},
+    {"SEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
+    {"SOULOIR", ""},
+    {"SOURDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppre"},
+    {"SOUSTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
+    {"STUPEFAIRE", "ipre:3s ppas"},
+    {"TISTRE", "ppas"},
+    {"TRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
+};
+
+FormesDefectif lireFormesDefectif(QStringView texte)
+{
+    FormesDefectif f;
+    if (texte == u"*") {
+        f.cases = ~Cases(0);
+        f.participePasse = f.participePresent = true;
+        return f;
+    }
+    for (QStringView mot : texte.split(u' ', Qt::SkipEmptyParts)) {
+        if (mot == u"ppas") {
+            f.participePasse = true;
+            continue;
+        }
+        if (mot == u"ppre") {
+            f.participePresent = true;
+            continue;
+        }
+        const qsizetype deuxPoints = mot.indexOf(u':');
+        const QStringView temps = deuxPoints < 0 ? mot : mot.left(deuxPoints);
+        unsigned personnes = deuxPoints < 0 ? 0x3Fu : 0u;
+        for (qsizetype i = deuxPoints + 1; deuxPoints >= 0 && i + 1 < mot.size(); i += 2)
+            personnes |= 1u << ((mot[i].digitValue() - 1) + (mot[i + 1] == u'p' ? 3 : 0));
+        for (std::size_t t = 0; t < kTemps.size(); ++t)
+            if (QStringView(kTemps[t]) == temps)
+                f.cases |= Cases(personnes) << (t * 6);
+    }
+    return f;
+}
+
+} // namespace
+
+const FormesDefectif *formesDefectif(const QString &infinitif)
+{
+    static const std::unordered_map<std::string, FormesDefectif> table = [] {
+        std::unordered_map<std::string, FormesDefectif> t;
+        for (const auto &[verbe, formes] : kDefectifs)
+            t.emplace(verbe, lireFormesDefectif(QString::fromLatin1(formes)));
+        return t;
+    }();
     std::string n;
-    return normaliser(infinitif, n) && defectifs.count(n);
+    if (!normaliser(infinitif, n))
+        return nullptr;
+    const auto it = table.find(n);
+    return it == table.end() ? nullptr : &it->second;
 }
 
 Cle cleMot(std::string_view mot)
@@ -473,6 +565,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
     mots_.clear();
     verbes_.clear();
     classes_.clear();
+    lectures_.clear();
     index_.reserver(450000);
     mots_.reserve(600000);
 
@@ -480,6 +573,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
     std::vector<Morpho> morphoEntrees(entrees.size());
     std::vector<char> garder(entrees.size(), 0);
     std::vector<int> verbeEntree(entrees.size(), -1);
+    std::vector<const FormesDefectif *> defectifEntree(entrees.size(), nullptr);
     std::unordered_map<QString, int> indexVerbes;
     std::string n;
     for (std::size_t i = 0; i < entrees.size(); ++i) {
@@ -490,7 +584,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                       || (uniteInformatique(e.mot) && normaliser(e.mot, n)
                           && composeRare(e.mot, n, frequences)));
         if (garder[i] && m.verbe) {
-            const QString cle = e.mot;
+            // One verb per infinitive and group: sortir is a verb of the
+            // third group and another of the second (sortir un jugement).
+            const QString cle = e.mot + m.etiquette.mid(1, 1);
             auto it = indexVerbes.find(cle);
             if (it == indexVerbes.end()) {
                 Verbe v;
@@ -501,9 +597,24 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                 it = indexVerbes.emplace(cle, int(verbes_.size()) - 1).first;
             }
             verbeEntree[i] = it->second;
+            defectifEntree[i] = formesDefectif(e.mot);
         }
         morphoEntrees[i] = std::move(m);
     }
+    // An entry is a lemma; the same entry with a prefix is another.
+    verbesLemmes_ = verbeEntree;
+    std::map<std::pair<std::size_t, const Affixe *>, int> lemmesPrefixes;
+    // The readings by entry as the forms come: an entry's forms come
+    // together, so a word met again for the same entry merges with its last
+    // reading.
+    struct Paire {
+        int mot;
+        LectureEntree lecture;
+    };
+    std::vector<Paire> paires;
+    paires.reserve(700000);
+    std::vector<int> dernierePaire;
+    dernierePaire.reserve(600000);
 
     std::unordered_map<const Affixe *, Morpho> morphoAffixes;
     auto morphoAffixe = [&](const Affixe *a) -> const Morpho * {
@@ -534,6 +645,14 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         // A verb's slots count its forms too long to play.
         if (me.verbe)
             verbes_[std::size_t(verbeEntree[i])].cases |= cases;
+        if (const FormesDefectif *d = defectifEntree[i]) {
+            const bool aLaForme = (verbal & Infinitif)
+                                  || ((verbal & ParticipePasse)     ? d->participePasse
+                                      : (verbal & ParticipePresent) ? d->participePresent
+                                                                    : (cases & d->cases) != 0);
+            if (!aLaForme)
+                return;
+        }
         if (!normaliser(forme, texte))
             return;
         // A metric prefix on a unit: only the compounds in common use.
@@ -558,6 +677,8 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                 lectures = Infinitif; // an entry that is its own infinitive
         } else {
             lectures = nature | (invariable ? Invariable : 0u);
+            if (!(nature & Pluriel) || (nature & Singulier) || invariable)
+                lectures |= FormeDeBase;
             if (nature & Nom)
                 lectures |= ((nature & Masculin) ? NomMasculin : 0u)
                             | ((nature & Feminin) ? NomFeminin : 0u);
@@ -574,11 +695,48 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         m.lectures |= lectures;
         if (m.verbe < 0 && verbe >= 0)
             m.verbe = verbe;
+
+        int lemme = int(i);
+        if (o.prefixe) {
+            const auto [it, neuf] = lemmesPrefixes.try_emplace(
+                {i, o.prefixe}, int(entrees.size() + lemmesPrefixes.size()));
+            lemme = it->second;
+            if (neuf)
+                verbesLemmes_.push_back(verbeEntree[i]);
+        }
+        const std::uint32_t detail =
+            lectures | (nature & (Masculin | Feminin | Singulier | Pluriel)) | (invariable ? Invariable : 0u);
+        if (std::size_t(indice) == dernierePaire.size())
+            dernierePaire.push_back(-1);
+        int &derniere = dernierePaire[std::size_t(indice)];
+        if (derniere >= 0 && paires[std::size_t(derniere)].lecture.lemme == lemme) {
+            paires[std::size_t(derniere)].lecture.lectures |= detail;
+        } else {
+            derniere = int(paires.size());
+            paires.push_back({indice, {lemme, detail}});
+        }
     };
     h.deplier([&](const QString &forme, const Origine &o) {
         if (garder[std::size_t(o.entree - base)])
             rappel(forme, o);
     });
+
+    // The readings by word.
+    debutsLectures_.assign(mots_.size() + 1, 0);
+    formesLemmes_.assign(verbesLemmes_.size(), 0);
+    for (const Paire &p : paires) {
+        ++debutsLectures_[std::size_t(p.mot) + 1];
+        ++formesLemmes_[std::size_t(p.lecture.lemme)];
+    }
+    for (std::size_t w = 0; w < mots_.size(); ++w)
+        debutsLectures_[w + 1] += debutsLectures_[w];
+    lectures_.resize(paires.size());
+    {
+        std::vector<int> place(debutsLectures_.begin(), debutsLectures_.end() - 1);
+        for (const Paire &p : paires)
+            lectures_[std::size_t(place[std::size_t(p.mot)]++)] = p.lecture;
+    }
+    marquerFormesVariables();
 
     for (const auto &[forme, rang] : frequences.rangs())
         if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
@@ -600,6 +758,53 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         std::sort(c.mots.begin(), c.mots.end(), [this](int a, int b) {
             return mots_[std::size_t(a)].texte < mots_[std::size_t(b)].texte;
         });
+}
+
+std::span<const LectureEntree> Lexique::lectures(const Mot &m) const
+{
+    const std::size_t w = std::size_t(&m - mots_.data());
+    return std::span<const LectureEntree>(lectures_).subspan(
+        std::size_t(debutsLectures_[w]), std::size_t(debutsLectures_[w + 1] - debutsLectures_[w]));
+}
+
+const Verbe *Lexique::verbeDuLemme(int lemme) const
+{
+    const int v = verbesLemmes_[std::size_t(lemme)];
+    return v >= 0 ? &verbes_[std::size_t(v)] : nullptr;
+}
+
+std::uint32_t Lexique::lectureDe(std::string_view texte, int lemme) const
+{
+    if (const Mot *m = mot(texte))
+        for (const LectureEntree &l : lectures(*m))
+            if (l.lemme == lemme)
+                return l.lectures;
+    return 0;
+}
+
+void Lexique::marquerFormesVariables()
+{
+    for (Mot &m : mots_) {
+        for (const LectureEntree &l : lectures(m)) {
+            // CREUX, whose adjective gives CREUSE; MISS and MISSES.
+            if (formesLemmes_[std::size_t(l.lemme)] > 1)
+                m.lectures |= AutresFormes;
+            // A participle that agrees under another reading in the
+            // masculine singular: its entry gives the feminine as a
+            // participle, an adjective or a noun (pêché beside péché gives
+            // PECHEE, éclos ECLOSE, the noun émigré EMIGREE), or the plural
+            // as a participle or an adjective (bègue, BEGUES). A noun's mere
+            // plural (marché, MARCHES) or a word of another entry spelt like
+            // the feminine (DUREE, RIE) does not count.
+            if ((m.lectures & ParticipeInvariable) && masculinSingulier(l.lectures)
+                && (l.lectures & (ParticipePasse | Nom | Adjectif))) {
+                if ((lectureDe(m.texte + 'E', l.lemme) & (ParticipePasse | Nom | Adjectif))
+                    || (m.texte.back() != 'S'
+                        && (lectureDe(m.texte + 'S', l.lemme) & (ParticipePasse | Adjectif))))
+                    m.lectures &= ~std::uint32_t(ParticipeInvariable);
+            }
+        }
+    }
 }
 
 const Mot *Lexique::mot(std::string_view texte) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,18 +55,36 @@ enum Lecture : std::uint32_t {
     ParticipeInvariable = 1u << 18, // past participle that never agrees
     NomMasculin = 1u << 19, // the gender of its noun readings
     NomFeminin = 1u << 20,
+    // A reading that is not verbal and not a plural: a singular, a word
+    // that never varies, or one without number (SOUS the preposition).
+    FormeDeBase = 1u << 21,
+    // An entry that gives it gives other words too: a feminine, a plural
+    // (CREUX and CREUSE, MISS and MISSES).
+    AutresFormes = 1u << 22,
 };
+
+// A reading in the masculine singular, or one that does not vary.
+inline bool masculinSingulier(std::uint32_t lectures)
+{
+    const bool feminin = (lectures & Feminin) && !(lectures & Masculin);
+    const bool pluriel = (lectures & Pluriel) && !(lectures & (Singulier | Invariable));
+    return !feminin && !pluriel;
+}
 
 inline constexpr std::uint32_t kNonVerbal = Nom | Adjectif | Adverbe | Preposition | Conjonction
                                             | Interjection | Pronom | Determinant | AutreNature;
 inline constexpr std::uint32_t kFormeVerbale = FormePersonnelle | ParticipePasse | ParticipePresent;
 inline constexpr std::uint32_t kMotInvariable = Adverbe | Preposition | Conjonction | Interjection;
 
+// Tense and person slots of a verb form: bit 6 x tense + person, tenses in
+// the order ipre iimp ipsi ifut cond spre simp impe, persons 1sg to 3pl.
+using Cases = std::uint64_t;
+
 struct Verbe {
     QString infinitif;   // as the dictionary spells it
     QString etiquette;   // "v1_it_q__a"
     int groupe = 0;      // 0 (être, avoir), 1, 2, 3
-    std::uint64_t cases = 0; // tense and person slots met among its forms
+    Cases cases = 0;     // tense and person slots met among its forms
 
     // A past participle that never agrees: no direct object, auxiliary avoir.
     bool participeInvariable() const;
@@ -76,6 +95,17 @@ struct Verbe {
     // One of the verbs players call defective (choir, clore, falloir...).
     bool defectif() const;
 };
+
+// What grammars give a defective verb: the slots of its personal forms and
+// whether it has its participles. The dictionary's rules make every person
+// of some of them (je brairai, nous pleuvons): the unfolding keeps only
+// these (kDefectifs in lexique.cpp). Null for a verb that is not defective.
+struct FormesDefectif {
+    Cases cases = 0;
+    bool participePasse = false;
+    bool participePresent = false;
+};
+const FormesDefectif *formesDefectif(const QString &infinitif);
 
 struct Mot {
     std::string texte;   // Scrabble form
@@ -90,16 +120,15 @@ struct Mot {
         return (lectures & kFormeVerbale) && !(lectures & (kNonVerbal | Infinitif));
     }
     bool infinitif() const { return lectures & Infinitif; }
-    // A noun or adjective met in the plural only.
-    bool plurielSeul() const
-    {
-        return (lectures & kNonVerbal) && (lectures & Pluriel) && !(lectures & (Singulier | Invariable));
-    }
-    // Takes no S: adverbs, prepositions, conjunctions, interjections and
-    // nouns or adjectives that never vary, with no verbal reading.
+    // A noun or adjective met in the plural only: no reading of it is in
+    // its base form (PRES is the adverb too, SOUS the preposition).
+    bool plurielSeul() const { return (lectures & kNonVerbal) && !(lectures & FormeDeBase); }
+    // Takes no S nor E: adverbs, prepositions, conjunctions, interjections
+    // and nouns or adjectives that never vary, with no verbal reading, and
+    // no entry of the dictionary gives another form of them.
     bool invariable() const
     {
-        if (lectures & (kFormeVerbale | Infinitif | Singulier | Pluriel))
+        if (lectures & (kFormeVerbale | Infinitif | Singulier | Pluriel | AutresFormes))
             return false;
         return lectures & (kMotInvariable | Invariable);
     }
@@ -131,6 +160,14 @@ private:
     std::size_t taille_ = 0;
 };
 
+// What one dictionary entry says of one of its words: a word has one such
+// reading per entry that gives it, an entry with a prefix counting apart
+// (KILOMETRE is not a form of METRE).
+struct LectureEntree {
+    int lemme = -1;
+    std::uint32_t lectures = 0; // as Mot::lectures, with gender and number for every reading
+};
+
 // The words one draw makes, in alphabetical order.
 struct Classe {
     std::string tirage;
@@ -158,13 +195,27 @@ public:
     {
         return m.verbe >= 0 ? &verbes_[std::size_t(m.verbe)] : nullptr;
     }
+    // Its readings, one per entry.
+    std::span<const LectureEntree> lectures(const Mot &m) const;
+    // The verb of an entry, or null.
+    const Verbe *verbeDuLemme(int lemme) const;
 
 private:
+    // What one entry says of a word, 0 when it does not give it.
+    std::uint32_t lectureDe(std::string_view mot, int lemme) const;
+    // AutresFormes, and ParticipeInvariable taken back from participles
+    // that agree under another reading.
+    void marquerFormesVariables();
+
     std::vector<Mot> mots_;
     std::vector<Verbe> verbes_;
     TableCles index_;
     TableCles indexClasses_;
     std::vector<Classe> classes_;
+    std::vector<LectureEntree> lectures_; // by word, from debutsLectures_
+    std::vector<int> debutsLectures_;
+    std::vector<int> formesLemmes_; // how many words each entry gives
+    std::vector<int> verbesLemmes_;
 };
 
 // A dictionary entry, as written with its morphological fields, that gives

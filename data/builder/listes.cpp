@@ -78,9 +78,9 @@ public:
 
     // The word a single-solution list asks for when the draw makes several:
     // the lowest rank (a noun, adjective or other word in its base form
-    // before an infinitive, a plural or a conjugated form), then the
-    // commoner word (plusCommun), then the first in alphabetical order (the
-    // draw's words are in that order).
+    // before an infinitive, a plural, a past participle or another
+    // conjugated form), then the commoner word (plusCommun), then the first
+    // in alphabetical order (the draw's words are in that order).
     int motChoisi(const Classe &c) const
     {
         int meilleur = -1, rangMin = 99;
@@ -92,6 +92,17 @@ public:
             }
         }
         return meilleur;
+    }
+
+    // An infinitive that a list of the first and second groups admits: one
+    // of its entries is such a verb (REPARTIR is also répartir).
+    bool infinitifGroupes12(const Mot &m) const
+    {
+        for (const LectureEntree &l : lx.lectures(m))
+            if (const Verbe *v = lx.verbeDuLemme(l.lemme);
+                v && (l.lectures & Infinitif) && (v->groupe == 1 || v->groupe == 2))
+                return true;
+        return false;
     }
 
     // A plural or feminine the player finds from the shorter word.
@@ -147,45 +158,72 @@ void selectionner(std::vector<LigneListe> &lignes, std::size_t total)
 
 using Lignes = std::vector<LigneListe>;
 
+// Which conjugated forms a short-word list asks for: none, past
+// participles too (NEE, TUE, UNI are adjectives in all but the dictionary's
+// tags), or any when the draw has nothing else.
+enum class Conjugues { Aucun, Participes, Tous };
+
 // Short words: the draw's one preferred word (nouns before infinitives,
 // plurals and conjugated forms); "chere" picks draws with or without an
 // expensive letter; `peuAnagrammes` leaves out draws of more than three
 // words that are not conjugated.
 Lignes motsCourts(const Atelier &a, std::size_t longueur, bool chere, bool peuAnagrammes,
-                  bool avecConjugues = false)
+                  Conjugues conjugues = Conjugues::Aucun)
 {
     Lignes r;
     a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &rep) {
         if (aLettreChere(c.tirage) != chere || (peuAnagrammes && rep.nonConjugues.size() > 3))
             return;
         const int m = a.motChoisi(c);
-        if (m >= 0 && (avecConjugues || !a.mot(m).conjugue()))
-            r.push_back(simple(c.tirage, a.texte(m)));
+        if (m < 0)
+            return;
+        const Mot &choisi = a.mot(m);
+        if (conjugues == Conjugues::Tous || !choisi.conjugue()
+            || (conjugues == Conjugues::Participes && (choisi.lectures & ParticipePasse)))
+            r.push_back(simple(c.tirage, choisi.texte));
     });
     return r;
 }
 
 // Infinitives, one a draw: the list asks for a verb, so the draw's other
-// words do not compete; of two infinitives, the commoner (plusCommun),
-// then the first in alphabetical order. `groupes12` keeps draws whose verb
-// is of the first or second group.
+// words do not compete. `groupes12` admits the first and second groups
+// only, and the draw's other infinitives do not compete either (DEVINER,
+// not DEVENIR). Of two admitted infinitives, the commoner (plusCommun),
+// then the first in alphabetical order.
 Lignes verbes(const Atelier &a, std::size_t lmin, std::size_t lmax, bool groupes12)
 {
     Lignes r;
     for (std::size_t l = lmin; l <= lmax; ++l)
         a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
             int infinitif = -1;
-            for (int m : c.mots)
-                if (a.mot(m).infinitif()
-                    && (infinitif < 0 || Atelier::plusCommun(a.mot(m), a.mot(infinitif))))
+            for (int m : c.mots) {
+                const Mot &x = a.mot(m);
+                if (x.infinitif() && (!groupes12 || a.infinitifGroupes12(x))
+                    && (infinitif < 0 || Atelier::plusCommun(x, a.mot(infinitif))))
                     infinitif = m;
-            if (infinitif < 0)
-                return;
-            const Verbe *v = a.lx.verbeDe(a.mot(infinitif));
-            if (groupes12 && (!v || (v->groupe != 1 && v->groupe != 2)))
-                return;
-            r.push_back(simple(c.tirage, a.texte(infinitif)));
+            }
+            if (infinitif >= 0)
+                r.push_back(simple(c.tirage, a.texte(infinitif)));
         });
+    return r;
+}
+
+// Every draw of a four-letter infinitive, then the five-letter ones a player
+// meets most: the commonest verbs by the subtitles ranking, then the
+// likeliest draws, up to `total`.
+Lignes verbes45(const Atelier &a, std::size_t total)
+{
+    Lignes r = verbes(a, 4, 4, false);
+    Lignes cinq = verbes(a, 5, 5, false);
+    const auto frequence = [&](const LigneListe &l) { return a.lx.mot(l.solutions.front())->frequence; };
+    std::stable_sort(cinq.begin(), cinq.end(), [&](const LigneListe &x, const LigneListe &y) {
+        if (frequence(x) != frequence(y))
+            return frequence(x) < frequence(y);
+        return frequenceTirage(x.tirage) > frequenceTirage(y.tirage);
+    });
+    for (LigneListe &l : cinq)
+        if (r.size() < total)
+            r.push_back(std::move(l));
     return r;
 }
 
@@ -366,11 +404,26 @@ Lignes formationsAtypiques(const Atelier &a, std::size_t longueur, std::size_t t
     return r;
 }
 
+// Whether two words share a dictionary entry: a plural, a feminine or a
+// verb form of the other.
+bool memeEntree(const Lexique &lx, const Mot &x, const Mot &y)
+{
+    for (const LectureEntree &l : lx.lectures(x))
+        for (const LectureEntree &m : lx.lectures(y))
+            if (l.lemme == m.lemme)
+                return true;
+    return false;
+}
+
 // Words of `longueur` letters that one letter only lengthens on that side
 // into a word the player would not find at once: at the back, neither S nor
 // E, nor a plural, nor a mere verb form (CELEBRE+ gives CELEBRET); in front,
 // not a verb form lengthened into the same form of a prefixed verb
-// (+BAISSAI, ABAISSAI).
+// (+BAISSAI, ABAISSAI). The draw ends in "?" when another extension is a
+// right answer the list's rule does not rule out: in front any other word
+// (+ARDAS gives BARDAS, CARDAS...), at the back any other word that is not
+// a form of the same entry (CROUP+ gives CROUPI, and CROUPE, a noun of its
+// own, but CROUPS is its plural).
 Lignes rallonges(const Atelier &a, std::size_t longueur, bool avant)
 {
     const auto &mots = a.lx.mots();
@@ -389,11 +442,24 @@ Lignes rallonges(const Atelier &a, std::size_t longueur, bool avant)
         ++nombre[c];
         rallonge[c] = int(i);
     }
+    const auto autreReponse = [&](const Mot &court, const Mot &choisi) {
+        for (char x = 'A'; x <= 'Z'; ++x) {
+            const Mot *l = a.lx.mot(avant ? x + court.texte : court.texte + x);
+            if (l && l != &choisi && (avant || !memeEntree(a.lx, court, *l)))
+                return true;
+        }
+        return false;
+    };
     Lignes r;
-    for (std::size_t c = 0; c < mots.size(); ++c)
-        if (nombre[c] == 1)
-            r.push_back(simple(avant ? "+" + mots[c].texte : mots[c].texte + "+",
-                               mots[std::size_t(rallonge[c])].texte));
+    for (std::size_t c = 0; c < mots.size(); ++c) {
+        if (nombre[c] != 1)
+            continue;
+        const Mot &choisi = mots[std::size_t(rallonge[c])];
+        std::string tirage = avant ? "+" + mots[c].texte : mots[c].texte + "+";
+        if (autreReponse(mots[c], choisi))
+            tirage += '?';
+        r.push_back(simple(std::move(tirage), choisi.texte));
+    }
     return r;
 }
 
@@ -412,17 +478,18 @@ Lignes invariables(const Atelier &a)
     return r;
 }
 
+// Draws of 7 and 8 letters with two vowels or two consonants at most whose
+// one word that is not conjugated is the answer: nothing in the theme tells
+// two such words apart (ABSENTS, BESANTS).
 Lignes desequilibre(const Atelier &a)
 {
     Lignes r;
     for (std::size_t l = 7; l <= 8; ++l)
-        a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
+        a.pourLesTirages(l, [&](const Classe &c, const Repartition &rep) {
             const int v = nombreVoyelles(c.tirage);
-            if (v > 2 && int(l) - v > 2)
+            if ((v > 2 && int(l) - v > 2) || rep.nonConjugues.size() != 1)
                 return;
-            const int m = a.motChoisi(c);
-            if (m >= 0 && !a.mot(m).conjugue())
-                r.push_back(simple(c.tirage, a.texte(m)));
+            r.push_back(simple(c.tirage, a.texte(rep.nonConjugues.front())));
         });
     return r;
 }
@@ -561,9 +628,9 @@ const std::vector<Recette> &recettes()
     const std::size_t U = kToutes, M = kToutes;
     static const std::vector<Recette> r = {
         // Bases techniques
-        {"3lc.txt", false, U, [](A a) { return motsCourts(a, 3, true, false); }},
-        {"3lt.txt", false, U, [](A a) { return motsCourts(a, 3, false, true); }},
-        {"vb45.txt", false, 246, [](A a) { return verbes(a, 4, 5, false); }},
+        {"3lc.txt", false, U, [](A a) { return motsCourts(a, 3, true, false, Conjugues::Participes); }},
+        {"3lt.txt", false, U, [](A a) { return motsCourts(a, 3, false, true, Conjugues::Participes); }},
+        {"vb45.txt", false, 246, [](A a) { return verbes45(a, 246); }},
         {"vb6.txt", false, 712, [](A a) { return verbes(a, 6, 6, false); }},
         {"4lc.txt", false, U, [](A a) { return motsCourts(a, 4, true, false); }},
         {"5lc.txt", false, U, [](A a) { return motsCourts(a, 5, true, false); }},
@@ -572,8 +639,8 @@ const std::vector<Recette> &recettes()
         {"vb7.txt", false, 1215, [](A a) { return verbes(a, 7, 7, true); }},
         {"vb8.txt", false, 1467, [](A a) { return verbes(a, 8, 8, true); }},
         {"vb9.txt", false, 1300, [](A a) { return verbes(a, 9, 9, true); }},
-        {"4lt.txt", false, 1568, [](A a) { return motsCourts(a, 4, false, true, true); }},
-        {"5lt.txt", false, 3676, [](A a) { return motsCourts(a, 5, false, true, true); }},
+        {"4lt.txt", false, 1568, [](A a) { return motsCourts(a, 4, false, true, Conjugues::Tous); }},
+        {"5lt.txt", false, 3676, [](A a) { return motsCourts(a, 5, false, true, Conjugues::Tous); }},
         // Conjugaisons uniques
         {"78d.txt", false, 1000, [](A a) {
              return uniques(a, 7, 8, [&](const Classe &, const Mot &m) {
@@ -750,10 +817,10 @@ QStringList Liste::textes() const
 int rang(const Mot &m)
 {
     if (m.conjugue())
-        return 3;
+        return (m.lectures & ParticipePasse) ? 3 : 4;
     if (m.lectures & kNonVerbal)
         return m.plurielSeul() ? 2 : 0;
-    return m.infinitif() ? 1 : 3;
+    return m.infinitif() ? 1 : 4;
 }
 
 double frequenceTirage(std::string_view lettres)

@@ -44,8 +44,9 @@ QStringList partie(const QStringList &lignes, int nbParties, int indice);
 double frequenceTirage(std::string_view lettres);
 
 // Which of a draw's words a single-solution list asks for: 0 for a noun,
-// adjective or other word in its base form, 1 for an infinitive, 2 for a
-// plural, 3 for a conjugated form.
+// adjective or other word in its base form under any of its readings, 1 for
+// an infinitive, 2 for a plural, 3 for a past participle, 4 for another
+// conjugated form.
 int rang(const Mot &m);
 
 } // namespace donnees

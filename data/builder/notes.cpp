@@ -2,12 +2,42 @@
 
 #include "menu/catalogue.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <set>
 
 namespace donnees {
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Verbs whose h is aspirated: "de haïr", where "d'habiter".
+const QSet<QString> &hAspire()
+{
+    static const QSet<QString> e = {
+        u"hâbler"_s, u"hacher"_s, u"hachurer"_s, u"haïr"_s, u"halkiner"_s, u"haler"_s, u"hâler"_s,
+        u"haleter"_s, u"hancher"_s, u"handeler"_s, u"handicaper"_s, u"hannetonner"_s, u"hanter"_s,
+        u"happer"_s, u"haranguer"_s, u"harasser"_s, u"harceler"_s, u"harder"_s, u"haricoter"_s,
+        u"harnacher"_s, u"harpailler"_s, u"harper"_s, u"harponner"_s, u"hasarder"_s, u"hâter"_s,
+        u"haubaner"_s, u"hausser"_s, u"haver"_s, u"havir"_s, u"héler"_s, u"hennir"_s, u"hercher"_s,
+        u"herscher"_s, u"hérisser"_s, u"hérissonner"_s, u"herser"_s, u"heurter"_s,
+        u"hiérarchiser"_s, u"hisser"_s, u"hocher"_s, u"hongrer"_s, u"hongroyer"_s, u"honnir"_s,
+        u"hoqueter"_s, u"houblonner"_s, u"houer"_s, u"houpper"_s, u"hourder"_s, u"hourdir"_s,
+        u"houspiller"_s, u"housser"_s, u"houssiner"_s, u"hucher"_s, u"huer"_s, u"hululer"_s,
+        u"hurler"_s};
+    return e;
+}
+
+// " de " before the infinitive, elided before a vowel or a mute h.
+QString deVerbe(const QString &infinitif)
+{
+    static const QString voyelles = QStringLiteral("aàâeéèêëiîïoôœuùûü");
+    const QChar premiere = infinitif.isEmpty() ? QChar() : infinitif.front();
+    const bool elision = voyelles.contains(premiere) || (premiere == u'h' && !hAspire().contains(infinitif));
+    return (elision ? QStringLiteral(" d'") : QStringLiteral(" de ")) + infinitif;
+}
 
 QString natureVerbe(const Verbe *v)
 {
@@ -105,9 +135,10 @@ QString noteDe(const Lexique &lx, const Mot &m)
     }
     if (l & Adjectif)
         natures << QStringLiteral("adjectif");
-    // Number goes with the first noun or adjective.
+    // Number goes with the first noun or adjective: SOUS is a plural noun
+    // beside its preposition.
     if (!natures.isEmpty()) {
-        if (m.plurielSeul())
+        if ((l & Pluriel) && !(l & (Singulier | Invariable)))
             natures[0] += QStringLiteral(" pluriel");
         else if ((l & Invariable) && !(l & (Singulier | Pluriel)))
             natures[0] += QStringLiteral(" invariable");
@@ -128,15 +159,20 @@ QString noteDe(const Lexique &lx, const Mot &m)
         natures << QStringLiteral("mot invariable");
 
     const Verbe *v = lx.verbeDe(m);
-    const QString infinitif = v ? v->infinitif : QString();
-    if (l & Infinitif)
+    if (l & Infinitif) {
         natures << natureVerbe(v);
-    else if ((l & ParticipePasse) && v)
-        natures << QStringLiteral("participe passé de ") + infinitif;
-    else if ((l & ParticipePresent) && v)
-        natures << QStringLiteral("participe présent de ") + infinitif;
-    else if ((l & FormePersonnelle) && v)
-        natures << QStringLiteral("forme conjuguée de ") + infinitif;
+    } else if (v) {
+        // AMORTIS is both.
+        QStringList formes;
+        if (l & ParticipePasse)
+            formes << QStringLiteral("participe passé");
+        if (l & ParticipePresent)
+            formes << QStringLiteral("participe présent");
+        if (l & FormePersonnelle)
+            formes << QStringLiteral("forme conjuguée");
+        if (!formes.isEmpty())
+            natures << formes.join(QStringLiteral(" et ")) + deVerbe(v->infinitif);
+    }
     QString note = natures.join(QStringLiteral(" / "));
     note.replace(u',', u' ');
     return note;

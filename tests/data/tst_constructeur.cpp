@@ -41,6 +41,17 @@ SFX a0 er ait er po:iimp po:3sg
 SFX p. Y 1
 SFX p. er é er po:ppas is:epi is:inv
 
+SFX F. Y 3
+SFX F. 0 0 s is:mas is:inv
+SFX F. 0 0 [^s] is:mas is:sg
+SFX F. 0 e . is:fem is:sg
+
+SFX b3 Y 4
+SFX b3 re re re po:infi
+SFX b3 re ra re po:ifut po:3sg
+SFX b3 re rons re po:ifut po:1pl
+SFX b3 re ront re po:ifut po:3pl!
+
 PFX Re Y 1
 PFX Re 0 re .
 
@@ -93,6 +104,29 @@ operandi po:adj is:mas is:inv
 envi po:loc.adv
 tesla/Ki() po:nom is:mas
 succéder/a0p.() po:v1___nq__a
+deviner/a0() po:v1__t____a
+devenir po:v3_i____e_ po:infi
+sourire po:v3_i__q__a po:infi
+pqrsto po:adj is:mas is:sg
+pqrstoe po:adj is:fem is:sg
+epqrsto po:nom is:mas is:sg
+braire/b3() po:v3_i_____a
+sou/S. po:nom is:mas
+sous po:prep
+ossu po:adj is:mas is:sg
+gris/F.() po:adj
+bouder/a0p.() po:v1_i_____a
+boudé/F.() po:adj
+émigrer/a0p.() po:v1_i____zz
+émigré/F.() po:nom
+marcher/a0p.() po:v1_i_____a
+marché/S.() po:nom is:mas
+hurler/a0() po:v1_it____a
+tuer/a0p.() po:v1__t____a
+plmnhijk po:nom is:mas is:inv
+qlmnhijk po:v1_it____a po:ipre po:3sg
+gfedcbat po:nom is:mas
+gfedcbae po:nom is:fem
 )";
 
 Lexique lexiqueEssai()
@@ -182,6 +216,9 @@ void TestConstructeur::formes_data()
     QTest::addRow("everyday metric compound") << "KILOMETRE" << true;
     QTest::addRow("rare metric compound") << "KILOTESLA" << false;
     QTest::addRow("the unit alone") << "TESLA" << true;
+    QTest::addRow("defective verb: a person it has") << "BRAIRA" << true;
+    QTest::addRow("defective verb: third plural of a future") << "BRAIRONT" << true;
+    QTest::addRow("defective verb: a person it lacks") << "BRAIRONS" << false;
 }
 
 void TestConstructeur::formes()
@@ -215,6 +252,12 @@ void TestConstructeur::lectures()
     QCOMPARE(noteDe(lx, *mot("CHANTAIT")), QStringLiteral("forme conjuguée de chanter"));
     QCOMPARE(noteDe(lx, *mot("RONFLER")), QStringLiteral("verbe intransitif"));
     QCOMPARE(noteDe(lx, *mot("RIEN")), QStringLiteral("adverbe"));
+    QCOMPARE(noteDe(lx, *mot("RONFLE")), QStringLiteral("participe passé et forme conjuguée de ronfler"));
+    QCOMPARE(noteDe(lx, *mot("EMIGRAIT")), QStringLiteral("forme conjuguée d'émigrer"));
+    QCOMPARE(noteDe(lx, *mot("HURLAIT")), QStringLiteral("forme conjuguée de hurler"));
+    // A plural noun that is also a preposition is a base form.
+    QVERIFY(!mot("SOUS")->plurielSeul());
+    QCOMPARE(noteDe(lx, *mot("SOUS")), QStringLiteral("nom masculin pluriel / préposition"));
 }
 
 void TestConstructeur::normalisation_data()
@@ -368,6 +411,21 @@ void TestConstructeur::recettes_data()
     QTest::addRow("weight 0, eight letters") << "8v0.txt" << "EILNORSS;ROSINLES" << true;
     QTest::addRow("a duo is no single solution") << "7v2.txt" << "ABCDEFG;ABCDEFG" << false;
     QTest::addRow("infinitive of the first group") << "vb7.txt" << "ACEHNRT;CHANTER" << true;
+    QTest::addRow("admitted verbs only compete") << "vb7.txt" << "DEEINRV;DEVINER" << true;
+    QTest::addRow("third group alone") << "vb7.txt" << "EIORRSU;SOURIRE" << false;
+    QTest::addRow("duo with a feminine, exhaustive")
+        << "7l_duos_purs.txt" << "EOPQRST;EPQRSTO;PQRSTOE" << true;
+    QTest::addRow("duo with a feminine is evident")
+        << "7l_duos_purs_sel.txt" << "EOPQRST;EPQRSTO;PQRSTOE" << false;
+    QTest::addRow("defective form it has") << "78d.txt" << "ABINORRT;BRAIRONT" << true;
+    QTest::addRow("base form under any reading") << "4lt.txt" << "OSSU;SOUS" << true;
+    QTest::addRow("past participle among short words") << "3lt.txt" << "ETU;TUE" << true;
+    QTest::addRow("imbalance, one answer") << "deseq_cons_voy.txt" << "OPQRSTU;OPQRSTU" << true;
+    QTest::addRow("imbalance, two nouns") << "deseq_cons_voy.txt" << "ABCDEFG;ABCDEFG" << false;
+    QTest::addRow("front extension with another answer")
+        << "rallonge_av_7a8L.txt" << "+LMNHIJK?;PLMNHIJK" << true;
+    QTest::addRow("back extension with another answer")
+        << "rallonge_ar_7a8L.txt" << "GFEDCBA+?;GFEDCBAT" << true;
     QTest::addRow("back extension that is not a plural")
         << "rallonge_ar_7a8L.txt" << "ABCDEFG+;ABCDEFGT" << true;
     QTest::addRow("plural is no extension") << "rallonge_ar_7a8L.txt" << "GFEDCBA+;GFEDCBAS" << false;
@@ -415,9 +473,12 @@ void TestConstructeur::notesEtMarqueurs()
     for (const QString &n : notes)
         QVERIFY2(!n.contains(u','), qPrintable(n));
     // Intransitive or with an indirect object only: never agrees.
-    QCOMPARE(participesInvariables(lx, mots), (QStringList{"RONFLE", "SUCCEDE"}));
+    // The feminine as an adjective (BOUDEE) or as a noun of the same entry
+    // (EMIGREE) makes it agree; a noun's plural (MARCHES) does not.
+    QCOMPARE(participesInvariables(lx, mots), (QStringList{"MARCHE", "RONFLE", "SUCCEDE"}));
     QVERIFY(motsInvariables(lx, mots).contains("RIEN"));
     QVERIFY(!motsInvariables(lx, mots).contains("TACHE"));
+    QVERIFY(!motsInvariables(lx, mots).contains("GRIS")); // GRISE
 }
 
 void TestConstructeur::formatDesFichiers()

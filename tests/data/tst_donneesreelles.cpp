@@ -39,9 +39,12 @@ QString trie(QString t)
 }
 
 // The draw's letters are the solution's, a "+" standing for each letter to
-// find ("+ABOT"), or only joining a word and the letter to add ("AIMER+T").
-bool tirageDe(const QString &tirage, const QString &solution)
+// find ("+ABOT"), or only joining a word and the letter to add ("AIMER+T");
+// a one-letter extension that has other answers ends in "?" ("+ARDAS?").
+bool tirageDe(QString tirage, const QString &solution)
 {
+    if (tirage.contains(u'+') && tirage.endsWith(u'?'))
+        tirage.chop(1);
     const qsizetype plus = tirage.count(u'+');
     const qsizetype manquantes = solution.size() - (tirage.size() - plus);
     if (manquantes != plus && manquantes != 0)
@@ -69,6 +72,8 @@ private slots:
     void parties();
     void marqueurs();
     void notes();
+    void notesEnFrancais_data();
+    void notesEnFrancais();
     void notesDesSolutions_data();
     void notesDesSolutions();
     void imagesEtSon();
@@ -76,6 +81,10 @@ private slots:
     void tailles();
     void solutions_data();
     void solutions();
+    void rallongesAvant_data();
+    void rallongesAvant();
+    void verbesTous_data();
+    void verbesTous();
     void jamaisDemandes_data();
     void jamaisDemandes();
     void motsDuLexique_data();
@@ -240,6 +249,33 @@ void TestDonneesReelles::notes()
                  qPrintable(note));
     }
     QCOMPARE(notesLues().size(), n.size() / 2); // each word once
+    // "de" elides before a vowel.
+    static const QRegularExpression deVoyelle(QStringLiteral(" de [aàâeéèêëiîïoôœuùûü]"));
+    for (const QString &note : notesLues())
+        QVERIFY2(!deVoyelle.match(note).hasMatch(), qPrintable(note));
+}
+
+void TestDonneesReelles::notesEnFrancais_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("note");
+    QTest::addRow("elided") << "EPOUSE" << "nom féminin / participe passé et forme conjuguée d'épouser";
+    QTest::addRow("mute h") << "HABITE" << "participe passé et forme conjuguée d'habiter";
+    QTest::addRow("aspirated h") << "HAIT" << "forme conjuguée de haïr";
+    QTest::addRow("aspirated h, participle") << "HURLE" << "participe passé et forme conjuguée de hurler";
+    QTest::addRow("a participle and a conjugated form")
+        << "AMORTIS" << "nom masculin pluriel / participe passé et forme conjuguée d'amortir";
+    QTest::addRow("a consonant") << "PLEUT" << "forme conjuguée de pleuvoir";
+    QTest::addRow("a plural noun beside a base form") << "SOUS" << "nom masculin pluriel / préposition";
+}
+
+void TestDonneesReelles::notesEnFrancais()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, note);
+    const Mot *m = lexique_.mot(mot.toStdString());
+    QVERIFY(m);
+    QCOMPARE(noteDe(lexique_, *m), note);
 }
 
 // Every solution of every list, parts and the example personal list
@@ -393,14 +429,135 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("78d CHOIENT") << "78d.txt" << "CEHINOT;CHOIENT" << true;
     QTest::addRow("78d not PEUVENT") << "78d.txt" << "EENPTUV;PEUVENT" << false;
     QTest::addRow("78d not POURRAIT") << "78d.txt" << "AIOPRRTU;POURRAIT" << false;
+    // One-letter extensions: "?" where another answer is right.
+    QTest::addRow("av 5-6 +ARDAS?") << "rallonge_av_5a6L.txt" << "+ARDAS?;BARDAS" << true;
+    QTest::addRow("av 5-6 not +ARDAS") << "rallonge_av_5a6L.txt" << "+ARDAS;BARDAS" << false;
+    QTest::addRow("av 5-6 +OSONS?") << "rallonge_av_5a6L.txt" << "+OSONS?;BOSONS" << true;
+    QTest::addRow("av 7-8 +LOQUANT?") << "rallonge_av_7a8L.txt" << "+LOQUANT?;BLOQUANT" << true;
+    QTest::addRow("av 8-9 +RAILLANT?") << "rallonge_av_8a9L.txt" << "+RAILLANT?;BRAILLANT" << true;
+    QTest::addRow("av 7-8 one answer") << "rallonge_av_7a8L.txt" << "+BAISSEE;ABAISSEE" << true;
+    QTest::addRow("ar 5-6 CROUP+?: CROUPE too") << "rallonge_ar_5a6L.txt" << "CROUP+?;CROUPI" << true;
+    QTest::addRow("ar 5-6 not CROUP+") << "rallonge_ar_5a6L.txt" << "CROUP+;CROUPI" << false;
+    QTest::addRow("ar 7-8 CELEBRE+: its plural and verb ruled out")
+        << "rallonge_ar_7a8L.txt" << "CELEBRE+;CELEBRET" << true;
+    // Verbs: every four-letter infinitive, then the commonest of five.
+    QTest::addRow("vb45 VOIR") << "vb45.txt" << "IORV;VOIR" << true;
+    QTest::addRow("vb45 AGIR") << "vb45.txt" << "AGIR;AGIR" << true;
+    QTest::addRow("vb45 HAIR") << "vb45.txt" << "AHIR;HAIR" << true;
+    QTest::addRow("vb45 LIRE, by the tie rule") << "vb45.txt" << "EILR;LIRE" << true;
+    QTest::addRow("vb45 VIVRE") << "vb45.txt" << "EIRVV;VIVRE" << true;
+    QTest::addRow("vb45 PAYER") << "vb45.txt" << "AEPRY;PAYER" << true;
+    QTest::addRow("vb45 JUGER") << "vb45.txt" << "EGJRU;JUGER" << true;
+    QTest::addRow("vb45 FIXER") << "vb45.txt" << "EFIRX;FIXER" << true;
+    QTest::addRow("vb45 JURER") << "vb45.txt" << "EJRRU;JURER" << true;
+    // First and second groups: a third-group verb of the draw does not win.
+    QTest::addRow("vb7 DEVINER, not DEVENIR") << "vb7.txt" << "DEEINRV;DEVINER" << true;
+    QTest::addRow("vb7 ENIVRER") << "vb7.txt" << "EEINRRV;ENIVRER" << true;
+    QTest::addRow("vb7 DECRIER, not DECRIRE") << "vb7.txt" << "CDEEIRR;DECRIER" << true;
+    QTest::addRow("vb7 DEPERIR") << "vb7.txt" << "DEEIPRR;DEPERIR" << true;
+    QTest::addRow("vb7 EDENTER") << "vb7.txt" << "DEEENRT;EDENTER" << true;
+    QTest::addRow("vb7 POIVRER") << "vb7.txt" << "EIOPRRV;POIVRER" << true;
+    QTest::addRow("vb7 RIVETER") << "vb7.txt" << "EEIRRTV;RIVETER" << true;
+    QTest::addRow("vb7 SUIFFER") << "vb7.txt" << "EFFIRSU;SUIFFER" << true;
+    QTest::addRow("vb7 VIANDER") << "vb7.txt" << "ADEINRV;VIANDER" << true;
+    // Past participles French uses as adjectives are short words.
+    QTest::addRow("3lt NEE") << "3lt.txt" << "EEN;NEE" << true;
+    QTest::addRow("3lt UNI") << "3lt.txt" << "INU;UNI" << true;
+    QTest::addRow("3lt MIS") << "3lt.txt" << "IMS;MIS" << true;
+    QTest::addRow("3lt OTE") << "3lt.txt" << "EOT;OTE" << true;
+    QTest::addRow("3lt TUE") << "3lt.txt" << "ETU;TUE" << true;
+    QTest::addRow("3lt DUE") << "3lt.txt" << "DEU;DUE" << true;
+    QTest::addRow("3lt BUE") << "3lt.txt" << "BEU;BUE" << true;
+    QTest::addRow("3lt EUE") << "3lt.txt" << "EEU;EUE" << true;
+    QTest::addRow("3lt CHU") << "3lt.txt" << "CHU;CHU" << true;
+    QTest::addRow("3lt PLU") << "3lt.txt" << "LPU;PLU" << true;
+    QTest::addRow("3lt SIS") << "3lt.txt" << "ISS;SIS" << true;
+    QTest::addRow("3lt FIE") << "3lt.txt" << "EFI;FIE" << true;
+    QTest::addRow("3lt NIE") << "3lt.txt" << "EIN;NIE" << true;
+    QTest::addRow("3lt draw ESU") << "3lt.txt" << "ESU;" << true;
+    QTest::addRow("3lt not a mere conjugated form") << "3lt.txt" << "FSU;" << false;
+    // Two nouns the imbalance cannot tell apart: the draw is left out.
+    QTest::addRow("deseq not ABSENTS/BESANTS") << "deseq_cons_voy.txt" << "ABENSST;" << false;
+    QTest::addRow("deseq not BATARDS/TABARDS") << "deseq_cons_voy.txt" << "AABDRST;" << false;
+    QTest::addRow("deseq not BACHOTS/CHABOTS") << "deseq_cons_voy.txt" << "ABCHOST;" << false;
+    // A base form under any reading is a base form.
+    QTest::addRow("4lt SOUS, not OSSU") << "4lt.txt" << "OSSU;SOUS" << true;
+    QTest::addRow("4lt PRES, not PERS") << "4lt.txt" << "EPRS;PRES" << true;
 }
 
+// `ligne` ending in ";" stands for any line of that draw.
 void TestDonneesReelles::solutions()
 {
     QFETCH(QString, fichier);
     QFETCH(QString, ligne);
     QFETCH(bool, presente);
-    QCOMPARE(lire("listes/" + fichier).contains(ligne), presente);
+    const QStringList lignes = lire("listes/" + fichier);
+    const bool trouvee = ligne.endsWith(u';')
+                             ? std::any_of(lignes.begin(), lignes.end(),
+                                           [&](const QString &l) { return l.startsWith(ligne); })
+                             : lignes.contains(ligne);
+    QCOMPARE(trouvee, presente);
+}
+
+// In front, the draw ends in "?" exactly when the dictionary has another
+// word of one letter more that ends with it.
+void TestDonneesReelles::rallongesAvant_data()
+{
+    QTest::addColumn<QString>("fichier");
+    for (const char *f : {"rallonge_av_5a6L.txt", "rallonge_av_6a7L.txt", "rallonge_av_7a8L.txt",
+                          "rallonge_av_8a9L.txt"})
+        QTest::addRow("%s", f) << QString::fromLatin1(f);
+}
+
+void TestDonneesReelles::rallongesAvant()
+{
+    QFETCH(QString, fichier);
+    for (const QString &ligne : lire("listes/" + fichier)) {
+        drill::LigneUnique u;
+        QVERIFY(drill::lireLigneUnique(ligne, u));
+        const bool marquee = u.tirage.endsWith(u'?');
+        const QString court = u.tirage.mid(1, u.tirage.size() - (marquee ? 2 : 1));
+        bool autre = false;
+        for (char x = 'A'; x <= 'Z'; ++x)
+            autre = autre || (x + court != u.solution && lexique_.existe((x + court).toStdString()));
+        QVERIFY2(marquee == autre, qPrintable(ligne));
+    }
+}
+
+// The draw of every such infinitive is asked for (two of one draw share
+// its line).
+void TestDonneesReelles::verbesTous_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<bool>("groupes12");
+    QTest::addRow("vb45: every four-letter infinitive") << "vb45.txt" << 4 << false;
+    QTest::addRow("vb7: every first- and second-group one") << "vb7.txt" << 7 << true;
+}
+
+void TestDonneesReelles::verbesTous()
+{
+    QFETCH(QString, fichier);
+    QFETCH(int, longueur);
+    QFETCH(bool, groupes12);
+    QSet<QString> tirages;
+    for (const QString &ligne : lire("listes/" + fichier))
+        tirages.insert(ligne.section(u';', 0, 0));
+    int infinitifs = 0;
+    for (const Mot &m : lexique_.mots()) {
+        if (int(m.texte.size()) != longueur)
+            continue;
+        bool admis = false;
+        for (const LectureEntree &l : lexique_.lectures(m)) {
+            const Verbe *v = lexique_.verbeDuLemme(l.lemme);
+            admis = admis || (v && (l.lectures & Infinitif) && (!groupes12 || v->groupe == 1 || v->groupe == 2));
+        }
+        if (!admis)
+            continue;
+        ++infinitifs;
+        QVERIFY2(tirages.contains(QString::fromStdString(tirage(m.texte))), m.texte.c_str());
+    }
+    QVERIFY(infinitifs > 20);
 }
 
 // Never a solution of any list nor a marker word.
@@ -410,7 +567,10 @@ void TestDonneesReelles::jamaisDemandes_data()
     for (const char *m : {"JANV", "JUIL", "FEVR", "NOV", "ETYM", "BIBL", "SUPPL", "REF", "OCT", "AVR",
                           "QPCR", "MCE", "CDNA", "SIN", "SINH", "COSH", "TANH", "ARCSIN", "COTANH",
                           "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "ZETTAOCTET", "OPERANDI", "VIVENDI",
-                          "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM", "FACTO", "PRIORI", "TREMENS"})
+                          "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM", "FACTO", "PRIORI", "TREMENS",
+                          // persons and tenses a defective verb does not have
+                          "BRAIRAI", "BRAIRAIS", "BRAIRIEZ", "BRAIRAS", "BRAIRONS", "PLEUVEZ",
+                          "PLEUVONS", "CLOSONS", "ECLOSEZ"})
         QTest::addRow("%s", m) << QString::fromLatin1(m);
 }
 
@@ -428,12 +588,16 @@ void TestDonneesReelles::motsDuLexique_data()
     QTest::addColumn<bool>("present");
     for (const char *m : {"TEL", "TELS", "TELLE", "TELLES", "FER", "MEC", "TOC", "VAR", "CHATON",
                           "KILOMETRE", "KILOMETRES", "MILLIGRAMME", "KILOGRAMME", "CENTILITRE",
-                          "GIGAOCTET", "TAN", "OLIM", "ENVI", "TATONS", "AVEC"})
+                          "GIGAOCTET", "TAN", "OLIM", "ENVI", "TATONS", "AVEC",
+                          // what defective verbs have, and a homograph of another verb
+                          "BRAIRE", "BRAIT", "BRAIENT", "BRAIRA", "BRAIRONT", "PLEUT", "PLEUVENT",
+                          "CLOT", "ECLOSENT", "CHOYONS"})
         QTest::addRow("%s", m) << QString::fromLatin1(m) << true;
     for (const char *m : {"JANV", "AVR", "REF", "OCT", "QPCR", "MCE", "CDNA", "SIN",
                           "ARCSIN", "COTANH", "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "YOTTABIT",
                           "OPERANDI", "VIVENDI", "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM",
-                          "FACTO", "IPSO", "LOL"})
+                          "FACTO", "IPSO", "LOL", "BRAIRAI", "BRAIRONS", "BRAIRIEZ", "PLEUVEZ",
+                          "PLEUVONS", "CLOSONS"})
         QTest::addRow("not %s", m) << QString::fromLatin1(m) << false;
 }
 
@@ -451,12 +615,21 @@ void TestDonneesReelles::marqueursJuges_data()
     QTest::addColumn<bool>("present");
     // Participles that never agree: intransitive, indirect or reflexive
     // indirect objects.
-    for (const char *m : {"NUI", "PLU", "RI", "SOURI", "SUFFI", "DORMI", "MENTI", "SUCCEDE"})
+    // A noun of another entry spelt like its feminine (DUREE, RIE), or a
+    // noun's plural (MARCHES), does not make it agree.
+    for (const char *m : {"NUI", "PLU", "RI", "SOURI", "SUFFI", "DORMI", "MENTI", "SUCCEDE", "DURE",
+                          "MARCHE", "ETE", "REGNE"})
         QTest::addRow("vbi %s", m) << "vbi.txt" << QString::fromLatin1(m) << true;
-    for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE"})
+    // Participles that agree: a transitive verb, être, or another entry
+    // giving the feminine as a participle, an adjective or a noun.
+    for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE", "ECLOS", "EMIGRE", "IMMIGRE",
+                          "TREPASSE", "RESSORTI", "PECHE", "RODE", "GREVE", "BAILLE", "CRANE", "BRUI"})
         QTest::addRow("vbi not %s", m) << "vbi.txt" << QString::fromLatin1(m) << false;
     for (const char *m : {"AVEC", "TRES", "POURTANT", "VOLONTIERS", "ALORS", "JAMAIS"})
         QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
+    // A feminine or a plural in the dictionary.
+    for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS"})
+        QTest::addRow("inv not %s", m) << "inv.txt" << QString::fromLatin1(m) << false;
 }
 
 void TestDonneesReelles::marqueursJuges()
