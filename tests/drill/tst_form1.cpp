@@ -113,6 +113,7 @@ private slots:
     void regleRemiseHorsRevision();
     void tuiles_data();
     void tuiles();
+    void rallongeAPlusieursReponses();
     void echangeTuiles();
     void finDeListe_data();
     void finDeListe();
@@ -443,6 +444,26 @@ void TestForm1::correctionAffichee()
         QCOMPARE(FenetreExercice::couleur(b.f->solution[size_t(r)]),
                  r == 0 ? couleurs::solutionCourante : couleurs::solutionNormale);
     }
+}
+
+// A one-letter extension with several answers: another right word is
+// still a miss, since the list asks for the one to privilege, and the line
+// goes to the revision file as it stands.
+void TestForm1::rallongeAPlusieursReponses()
+{
+    Banc b({"+ARDAS?;BARDAS", "CROUP+?;CROUPI"}, QStringLiteral("T"), QStringLiteral("rallong"));
+    QVERIFY(b.pret());
+    b.commencer();
+    const int autre = b.ligneDe("+ARDAS?"), juste = b.ligneDe("CROUP+?");
+    b.f->solution[size_t(autre)]->setText(QStringLiteral("CARDAS"));
+    b.f->solution[size_t(juste)]->setText(QStringLiteral("CROUPI"));
+    QTest::keyClick(b.f->solution[0], Qt::Key_F12);
+    QCOMPARE(FenetreExercice::couleur(b.f->solution[size_t(juste)]), couleurs::juste);
+    QCOMPARE(FenetreExercice::couleur(b.f->solution[size_t(autre)]), couleurs::faux);
+    QCOMPARE(b.f->solution[size_t(autre)]->text(), QStringLiteral("+ARDAS?"));
+    QCOMPARE(b.f->solution[size_t(autre)]->toolTip(), QStringLiteral("Vous aviez saisi: CARDAS"));
+    QCOMPARE(b.f->tirage[size_t(autre)]->text(), QStringLiteral("BARDAS"));
+    QCOMPARE(b.dossier.lire("alice/rev-l.txt"), QStringList{"+ARDAS?;BARDAS"});
 }
 
 void TestForm1::marqueursEtNotes()
@@ -798,6 +819,9 @@ void TestForm1::tuiles_data()
     QTest::addRow("nine with + on the eighth tile") << "ABCDEFG+H" << "ABCDEFG+H";
     QTest::addRow("ten: the + is left out") << "ABCDEFGH+I" << "ABCDEFGHI";
     QTest::addRow("still too long: tiles unchanged") << "ABCDEFGHIJ+K" << "BRAVO!___";
+    // An extension with several answers shows its "?" like its "+".
+    QTest::addRow("extension with several answers") << "+ARDAS?" << "+ARDAS?__";
+    QTest::addRow("ten with ?: the + is left out") << "+RAILLANT?" << "RAILLANT?";
     QTest::addRow("empty: tiles unchanged") << "" << "BRAVO!___";
 }
 
