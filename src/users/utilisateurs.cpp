@@ -66,13 +66,9 @@ bool horsCodage(const QString &nom)
 
 Verdict verifierEmplacement(const QString &nom)
 {
+    // Links are followed: a link to a folder, wherever it leads, is the
+    // user's folder.
     const QFileInfo info(nom);
-    if (info.isSymLink()) {
-        // A link may stand for the user's folder only if it stays inside the
-        // working folder.
-        if (!core::dansDossierTravail(info.canonicalFilePath()))
-            return Verdict::HorsDossier;
-    }
     if (info.exists() && !info.isDir())
         return Verdict::FichierExistant;
     return Verdict::Accepte;
@@ -93,8 +89,6 @@ QString messageVerdict(Verdict v)
         return QStringLiteral("Nom refusé : pas d'espace ni de point au début ou à la fin.");
     case Verdict::HorsCodage:
         return QStringLiteral("Nom refusé : un caractère n'est pas pris en charge.");
-    case Verdict::HorsDossier:
-        return QStringLiteral("Nom refusé : ce dossier est hors du dossier de travail.");
     case Verdict::FichierExistant:
         return QStringLiteral("Impossible : un fichier porte déjà ce nom.");
     case Verdict::DossierImpossible:

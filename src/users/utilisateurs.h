@@ -31,7 +31,6 @@ enum class Verdict {
     CaracteresSpeciaux,  // separators, "." and "..", characters no folder name takes
     Bords,               // a blank or a dot at either end
     HorsCodage,          // would not survive users.dat's code page
-    HorsDossier,         // an existing entry that leads out of the working folder
     FichierExistant,     // a plain file already has the name
     DossierImpossible,   // the folder or its first files could not be made
     ListeImpossible,     // users.dat could not be written

@@ -27,8 +27,8 @@ private slots:
     void writeFailureIsReported();
     void interruptedWriteLeavesFile_data();
     void interruptedWriteLeavesFile();
-    void refusedWrite_data();
-    void refusedWrite();
+    void writePlaces_data();
+    void writePlaces();
     void nonRegularReadsAsMissing_data();
     void nonRegularReadsAsMissing();
 };
@@ -197,23 +197,24 @@ void TestTextFile::interruptedWriteLeavesFile()
              QStringList{"f.dat"});
 }
 
-// No write leaves the working folder, through a link or a path, and none
-// goes to what is not a regular file.
-void TestTextFile::refusedWrite_data()
+// Writes follow the player's links wherever they lead, to the link's
+// target, and leave the link a link; none goes to what is not a regular file,
+// nor by a path that climbs out of the working folder.
+void TestTextFile::writePlaces_data()
 {
     QTest::addColumn<int>("operation"); // 0 rewrite, 1 append, 2 touch
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("allowed");
     const char *ops[] = {"rewrite", "append", "touch"};
     for (int op = 0; op < 3; ++op) {
-        for (const char *kind : {"link outside", "dangling link", "folder link outside",
-                                 "climbing out", "pipe", "folder", "device link"})
+        for (const char *kind : {"dangling link", "climbing out", "pipe", "folder", "device link"})
             QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << false;
-        QTest::addRow("%s, link inside", ops[op]) << op << QStringLiteral("link inside") << true;
+        for (const char *kind : {"link inside", "link outside", "folder link outside"})
+            QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << true;
     }
 }
 
-void TestTextFile::refusedWrite()
+void TestTextFile::writePlaces()
 {
     QFETCH(int, operation);
     QFETCH(QString, kind);
@@ -229,6 +230,8 @@ void TestTextFile::refusedWrite()
     soutien::DossierTravail dossier;
     dossier.ecrireOctets("inside.dat", secret);
     QString path = QStringLiteral("f.dat");
+    QString link = path; // the link that must stay one
+    QString written = target; // where an allowed write goes
     if (kind == u"link outside")
         QVERIFY(soutien::creerLien(path, target));
     else if (kind == u"dangling link")
@@ -236,6 +239,7 @@ void TestTextFile::refusedWrite()
     else if (kind == u"folder link outside") {
         QVERIFY(soutien::creerLien("user", outside.path()));
         path = QStringLiteral("user/target.dat");
+        link = QStringLiteral("user");
     } else if (kind == u"climbing out")
         path = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + "/target.dat";
     else if (kind == u"pipe")
@@ -244,8 +248,10 @@ void TestTextFile::refusedWrite()
         QVERIFY(QDir().mkdir(path));
     else if (kind == u"device link")
         QVERIFY(soutien::creerLien(path, "/dev/null"));
-    else if (kind == u"link inside")
+    else if (kind == u"link inside") {
         QVERIFY(soutien::creerLien(path, "inside.dat"));
+        written = dossier.chemin() + "/inside.dat";
+    }
 
     bool ok = false;
     switch (operation) {
@@ -254,15 +260,19 @@ void TestTextFile::refusedWrite()
     default: ok = core::touchFile(path); break;
     }
     QCOMPARE(ok, allowed);
-    QCOMPARE(octets(target), secret);
-    QVERIFY(!QFileInfo::exists(outside.filePath("new.dat")));
-    if (allowed) {
-        const QByteArray expected = operation == 0   ? QByteArray("x\r\n")
-                                    : operation == 1 ? secret + "x\r\n"
-                                                     : secret;
-        QCOMPARE(dossier.lireOctets("inside.dat"), expected);
-        QVERIFY(QFileInfo(path).isSymLink());
-    }
+    const QByteArray expected = !allowed          ? secret
+                                : operation == 0 ? QByteArray("x\r\n")
+                                : operation == 1 ? secret + "x\r\n"
+                                                 : secret;
+    QCOMPARE(octets(written), expected);
+    if (written != target)
+        QCOMPARE(octets(target), secret);
+    if (allowed)
+        QVERIFY(QFileInfo(link).isSymLink());
+    // Nothing made up outside: no file where a dangling link led, no copy
+    // left beside a target.
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"target.dat"});
 }
 
 // Read as a missing file, without blocking or reading for ever.

@@ -21,7 +21,7 @@ private slots:
     void nomsAcceptes_data();
     void nomsAcceptes();
     void fichierPorteLeNom();
-    void lienHorsDossier();
+    void dossierLie();
 };
 
 void TestUtilisateurs::lecture_data()
@@ -186,21 +186,24 @@ void TestUtilisateurs::fichierPorteLeNom()
     QCOMPARE(dossier.lire("bob"), QStringList{"not a folder"});
 }
 
-void TestUtilisateurs::lienHorsDossier()
+// A user's folder may be the player's link to a folder elsewhere: it is used
+// as it is found. A dangling link cannot be made a folder.
+void TestUtilisateurs::dossierLie()
 {
     QTemporaryDir ailleurs;
     soutien::DossierTravail dossier;
-    QVERIFY(QFile::link(ailleurs.path(), "bob"));
-    QVERIFY(QFile::link("absent", "mort"));
+    QVERIFY(soutien::creerLien("bob", ailleurs.path()));
+    QVERIFY(soutien::creerLien("mort", "absent"));
     QVERIFY(QDir().mkdir("vrai"));
-    QVERIFY(QFile::link("vrai", "alias"));
-    QCOMPARE(users::lancerUtilisateur({}, "bob"), Verdict::HorsDossier);
-    QCOMPARE(users::lancerUtilisateur({}, "mort"), Verdict::HorsDossier);
-    QVERIFY(QDir(ailleurs.path()).isEmpty());
+    QVERIFY(soutien::creerLien("alias", "vrai"));
+    QCOMPARE(users::lancerUtilisateur({}, "mort"), Verdict::DossierImpossible);
+    QVERIFY(QFileInfo("mort").isSymLink());
     QVERIFY(!dossier.existe("users.dat"));
-    // A link that stays inside the working folder is the user's folder.
-    QCOMPARE(users::lancerUtilisateur({}, "alias"), Verdict::Accepte);
-    QCOMPARE(dossier.lire("users.dat"), QStringList{"alias"});
+    QCOMPARE(users::lancerUtilisateur({}, "bob"), Verdict::Accepte);
+    QVERIFY(QDir(ailleurs.path()).isEmpty());
+    QCOMPARE(users::lancerUtilisateur({"bob"}, "alias"), Verdict::Accepte);
+    QVERIFY(QDir("vrai").isEmpty());
+    QCOMPARE(dossier.lire("users.dat"), (QStringList{"bob", "alias"}));
 }
 
 QTEST_APPLESS_MAIN(TestUtilisateurs)
