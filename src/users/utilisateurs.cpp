@@ -23,11 +23,20 @@ ListeUtilisateurs lireUtilisateurs(const QString &chemin)
     return r;
 }
 
-QStringList reecrireUtilisateurs(const QStringList &liste, const QString &nom)
+QStringList reecrireUtilisateurs(const QStringList &liste, const QStringList &fichier,
+                                 const QString &nom)
 {
     QStringList r;
     for (const QString &n : liste) {
         if (n != nom)
+            r.append(n);
+    }
+    // Another window of the program may have added names since this one read
+    // the file: they are kept, after the names this window knows, as they
+    // came later. A name the list holds even once was seen, and extra copies
+    // of it in the file are not added.
+    for (const QString &n : fichier) {
+        if (n != nom && !liste.contains(n))
             r.append(n);
     }
     r.append(nom);
@@ -128,7 +137,9 @@ Verdict lancerUtilisateur(const QStringList &liste, const QString &nom)
         return v;
     if (!QFileInfo(nom).isDir() && !creerDossier(nom))
         return Verdict::DossierImpossible;
-    if (!core::writeLines(QString::fromLatin1(kFichierUtilisateurs), reecrireUtilisateurs(liste, nom)))
+    const QString fichier = QString::fromLatin1(kFichierUtilisateurs);
+    const QStringList relus = lireUtilisateurs(fichier).noms;
+    if (!core::writeLines(fichier, reecrireUtilisateurs(liste, relus, nom)))
         return Verdict::ListeImpossible;
     return Verdict::Accepte;
 }

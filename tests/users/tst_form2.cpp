@@ -58,6 +58,7 @@ private slots:
     void lancerNouveau();
     void lancerNomTape();
     void entreeLanceLeChoix();
+    void deuxFenetres();
     void nomRefuse_data();
     void nomRefuse();
     void messagesEntiers();
@@ -261,6 +262,24 @@ void TestForm2::entreeLanceLeChoix()
     QVERIFY(!l.form->isVisible());
     QVERIFY(!l.dossier.existe("B/hist.dat")); // an existing folder is left alone
     QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", "B"}));
+}
+
+// Two windows of the program on one users.dat: a user created and launched
+// in the second is still there when the first one launches.
+void TestForm2::deuxFenetres()
+{
+    Lancement l;
+    l.dossier.ecrire("users.dat", {"A", "B"});
+    l.demarrer();
+    Application autre(std::make_unique<soutien::SonEnregistreur>());
+    Form2 &seconde = autre.form2();
+    seconde.show();
+    seconde.findChild<QComboBox *>("user")->setEditText(QStringLiteral("Zoé"));
+    QTest::mouseClick(seconde.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", "B", QStringLiteral("Zoé")}));
+    l.clic("Command1");
+    QCOMPARE(l.app->contexte().util, QStringLiteral("B"));
+    QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", QStringLiteral("Zoé"), "B"}));
 }
 
 void TestForm2::nomRefuse_data()

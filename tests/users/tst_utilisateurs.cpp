@@ -62,32 +62,50 @@ void TestUtilisateurs::lecture()
 void TestUtilisateurs::lancement_data()
 {
     QTest::addColumn<QStringList>("liste"); // the combo's list at "LANCER"
+    QTest::addColumn<QStringList>("avant"); // users.dat at "LANCER"
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QStringList>("fichier");
-    QTest::addRow("A,B,A,C launch A") << QStringList{"A", "B", "A", "C"} << "A"
-                                      << QStringList{"B", "C", "A"};
+    QTest::addRow("A,B,A,C launch A") << QStringList{"A", "B", "A", "C"} << QStringList{"A", "B", "A", "C"}
+                                      << "A" << QStringList{"B", "C", "A"};
     QTest::addRow("A,B,A,C launch C keeps duplicates")
-        << QStringList{"A", "B", "A", "C"} << "C" << QStringList{"A", "B", "A", "C"};
+        << QStringList{"A", "B", "A", "C"} << QStringList{"A", "B", "A", "C"} << "C"
+        << QStringList{"A", "B", "A", "C"};
     QTest::addRow("name added with OK, another launched")
-        << QStringList{"A", "B", "D"} << "A" << QStringList{"B", "D", "A"};
-    QTest::addRow("typed name") << QStringList{"A", "B"} << "E" << QStringList{"A", "B", "E"};
-    QTest::addRow("case differs: another entry") << QStringList{"Alice", "bob"} << "alice"
+        << QStringList{"A", "B", "D"} << QStringList{"A", "B"} << "A" << QStringList{"B", "D", "A"};
+    QTest::addRow("typed name") << QStringList{"A", "B"} << QStringList{"A", "B"} << "E"
+                                << QStringList{"A", "B", "E"};
+    QTest::addRow("case differs: another entry") << QStringList{"Alice", "bob"}
+                                                 << QStringList{"Alice", "bob"} << "alice"
                                                  << QStringList{"Alice", "bob", "alice"};
-    QTest::addRow("case differs the other way") << QStringList{"alice", "Alice"} << "Alice"
+    QTest::addRow("case differs the other way") << QStringList{"alice", "Alice"}
+                                                << QStringList{"alice", "Alice"} << "Alice"
                                                 << QStringList{"alice", "Alice"};
-    QTest::addRow("first user") << QStringList{} << QStringLiteral("Zoé")
+    QTest::addRow("first user") << QStringList{} << QStringList{} << QStringLiteral("Zoé")
                                 << QStringList{QStringLiteral("Zoé")};
     QTest::addRow("OK with an empty text adds an empty entry, kept in the file")
-        << QStringList{"A", "", "B"} << "A" << QStringList{"", "B", "A"};
+        << QStringList{"A", "", "B"} << QStringList{"A", "B"} << "A" << QStringList{"", "B", "A"};
+    // Another window of the program wrote users.dat since this one read it.
+    QTest::addRow("a name launched elsewhere is kept, before the launched one")
+        << QStringList{"A", "B"} << QStringList{"A", "B", "Z"} << "A" << QStringList{"B", "Z", "A"};
+    QTest::addRow("names never seen keep their order and duplicates")
+        << QStringList{"A"} << QStringList{"X", "A", "", "Y", "X"} << "A"
+        << QStringList{"X", "Y", "X", "A"};
+    QTest::addRow("seen names keep this window's order")
+        << QStringList{"A", "B", "C"} << QStringList{"A", "C", "B"} << "A" << QStringList{"B", "C", "A"};
+    QTest::addRow("a seen name the file holds more often is not added again")
+        << QStringList{"A", "B"} << QStringList{"B", "A", "B", "B"} << "A" << QStringList{"B", "A"};
+    QTest::addRow("the launched name, written elsewhere too, stands once")
+        << QStringList{"A"} << QStringList{"Z", "A", "Z"} << "Z" << QStringList{"A", "Z"};
 }
 
 void TestUtilisateurs::lancement()
 {
     QFETCH(QStringList, liste);
+    QFETCH(QStringList, avant);
     QFETCH(QString, nom);
     QFETCH(QStringList, fichier);
     soutien::DossierTravail dossier;
-    dossier.ecrire("users.dat", {"ancien"});
+    dossier.ecrire("users.dat", avant);
     QCOMPARE(users::lancerUtilisateur(liste, nom), Verdict::Accepte);
     QCOMPARE(dossier.lire("users.dat"), fichier);
     QCOMPARE(dossier.lireOctets(nom + "/hist.dat"), QByteArray());
