@@ -287,19 +287,30 @@ QByteArray joinCrLf(const QStringList &lines)
     return bytes;
 }
 
+bool dejaEcrit(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.size() == bytes.size() && f.readAll() == bytes;
+}
+
 } // namespace
 
 bool writeLines(const QString &path, const QStringList &lines)
 {
     if (!ecritureAutorisee(path))
         return false;
+    // The copy a rewrite makes needs room that a full disk lacks, even when
+    // nothing would change.
+    const QByteArray bytes = joinCrLf(lines);
+    if (dejaEcrit(path, bytes))
+        return true;
     // Written beside, then renamed over the old file: a failure leaves the
     // old content whole. Through a link, QSaveFile writes beside the link's
     // target and renames over it, so the link stays a link.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (!writeAll(f, joinCrLf(lines))) {
+    if (!writeAll(f, bytes)) {
         f.cancelWriting();
         return false;
     }

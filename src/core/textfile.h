@@ -58,7 +58,8 @@ bool readItemsFromFile(const QString &path, QStringList &items);
 // Writing puts each text unchanged followed by CR LF. All three return false
 // when the file cannot be written completely (read-only folder, full disk)
 // or when `ecritureAutorisee` refuses the path.
-// The file is replaced whole: on failure the old content stays.
+// The file is replaced whole: on failure the old content stays. A file that
+// already holds exactly these bytes is left alone, and that is a success.
 bool writeLines(const QString &path, const QStringList &lines);
 // Appends never truncate: the file is opened in append mode, created if
 // missing; a whole line is added or nothing (a failed append is cut back).

@@ -160,6 +160,9 @@ void TestTextFile::interruptedWriteLeavesFile_data()
     QTest::addRow("rewrite, full inside a line") << true << users << qint64(15) << false << users;
     QTest::addRow("rewrite, full before the last CR LF") << true << users << qint64(17) << false << users;
     QTest::addRow("rewrite, room enough") << true << users << qint64(18) << true << rewritten;
+    // Bytes that would not change are not written again: no room is needed.
+    QTest::addRow("rewrite to the same bytes, disk full") << true << rewritten << qint64(0) << true
+                                                         << rewritten;
 
     // Appended with AEINRST;TRAINES (17 bytes with its CR LF).
     const QByteArray rev("ABC;DEF\r\n");

@@ -66,6 +66,7 @@ private slots:
     void okHorsCodage();
     void listeNonEcrite_data();
     void listeNonEcrite();
+    void listeInchangeeDisquePlein();
     void fermetureTermine();
 };
 
@@ -396,13 +397,13 @@ void TestForm2::listeNonEcrite()
     QFETCH(QString, cas);
     const QByteArray avant("alice\r\nbob\r\n");
     Lancement l;
-    l.dossier.ecrire("bob/hist.dat", {}); // bob's folder exists already
+    l.dossier.ecrire("alice/hist.dat", {}); // alice's folder exists already
     if (cas == u"tube")
         QVERIFY(soutien::creerTube("users.dat"));
     else
         l.dossier.ecrireOctets("users.dat", avant);
     l.demarrer();
-    l.user()->setEditText("bob");
+    l.user()->setEditText("alice");
     {
         std::optional<soutien::DisquePlein> plein;
         if (cas == u"disque plein")
@@ -415,6 +416,25 @@ void TestForm2::listeNonEcrite()
     QVERIFY(!l.app->menuCree());
     if (cas == u"disque plein")
         QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
+}
+
+// On a full disk, "LANCER" on the user already last in users.dat goes on:
+// the file would not change.
+void TestForm2::listeInchangeeDisquePlein()
+{
+    const QByteArray avant("alice\r\nbob\r\n");
+    Lancement l;
+    l.dossier.ecrire("bob/hist.dat", {});
+    l.dossier.ecrireOctets("users.dat", avant);
+    l.demarrer();
+    {
+        soutien::DisquePlein plein(0);
+        l.clic("Command1");
+    }
+    QVERIFY(l.w<QLabel>("Label5")->text().isEmpty());
+    QVERIFY(l.app->menuCree());
+    QCOMPARE(l.app->contexte().util, QStringLiteral("bob"));
+    QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
 }
 
 void TestForm2::fermetureTermine()
