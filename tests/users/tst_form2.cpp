@@ -55,6 +55,8 @@ private slots:
     void chargement_data();
     void chargement();
     void nouvelUtilisateur();
+    void nouvelUtilisateurGardeLeFocus_data();
+    void nouvelUtilisateurGardeLeFocus();
     void lancerNouveau();
     void lancerNomTape();
     void entreeLanceLeChoix();
@@ -208,6 +210,30 @@ void TestForm2::nouvelUtilisateur()
     l.user()->setEditText("A");
     l.clic("Command1");
     QCOMPARE(l.dossier.lire("users.dat"), (QStringList{QStringLiteral("Zoé"), QStringLiteral("Zoé"), "A"}));
+}
+
+// A click on "Nouvel utilisateur ?" leaves the focus on "LANCER": Space and
+// Enter still launch the chosen user instead of pressing it again.
+void TestForm2::nouvelUtilisateurGardeLeFocus_data()
+{
+    QTest::addColumn<Qt::Key>("touche");
+    QTest::addRow("space") << Qt::Key_Space;
+    QTest::addRow("enter") << Qt::Key_Return;
+}
+
+void TestForm2::nouvelUtilisateurGardeLeFocus()
+{
+    QFETCH(Qt::Key, touche);
+    Lancement l;
+    l.dossier.ecrire("users.dat", {"A", "B"});
+    l.demarrer();
+    QVERIFY(QTest::qWaitForWindowActive(l.form));
+    l.clic("Command2");
+    QVERIFY(l.w<QLineEdit>("Text2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), l.w<QPushButton>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), touche);
+    QCOMPARE(l.app->contexte().util, QStringLiteral("B"));
+    QVERIFY(!l.form->isVisible());
 }
 
 void TestForm2::lancerNouveau()
