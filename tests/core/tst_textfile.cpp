@@ -22,6 +22,7 @@ private slots:
     void lines_data();
     void lines();
     void accentsRoundTrip();
+    void everyCharacterRoundTrips();
     void decodeEveryByte();
     void appendKeepsContent();
     void writeFailureIsReported();
@@ -98,6 +99,27 @@ void TestTextFile::accentsRoundTrip()
     QVERIFY(core::writeLines("f.txt", {texte}));
     const QByteArray octets = dossier.lireOctets("f.txt");
     QCOMPARE(octets, QByteArray("D\xE9" "fectifs \x9C \x80 \xC7 \xE0\r\n"));
+    QStringList lignes;
+    QVERIFY(core::readLines("f.txt", lignes));
+    QCOMPARE(lignes, QStringList{texte});
+}
+
+// Every character of the code page is written as its byte and reads back
+// as itself. The five bytes the code page leaves unassigned (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) read as the C1 controls of the same value, and those are
+// written back as the same bytes. CR and LF end lines, so they stay out.
+void TestTextFile::everyCharacterRoundTrips()
+{
+    soutien::DossierTravail dossier;
+    QByteArray tous;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            tous += char(b);
+    }
+    const QString texte = core::decode1252(tous);
+    QCOMPARE(texte.size(), tous.size());
+    QVERIFY(core::writeLines("f.txt", {texte}));
+    QCOMPARE(dossier.lireOctets("f.txt"), tous + "\r\n");
     QStringList lignes;
     QVERIFY(core::readLines("f.txt", lignes));
     QCOMPARE(lignes, QStringList{texte});
@@ -210,7 +232,8 @@ void TestTextFile::writePlaces_data()
     QTest::addColumn<bool>("allowed");
     const char *ops[] = {"rewrite", "append", "touch"};
     for (int op = 0; op < 3; ++op) {
-        for (const char *kind : {"dangling link", "climbing out", "pipe", "folder", "device link"})
+        for (const char *kind : {"dangling link", "climbing out", "climbing to a sibling named alike",
+                                 "pipe", "folder", "device link"})
             QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << false;
         for (const char *kind : {"link inside", "link outside", "folder link outside"})
             QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << true;
@@ -232,6 +255,9 @@ void TestTextFile::writePlaces()
     }
     soutien::DossierTravail dossier;
     dossier.ecrireOctets("inside.dat", secret);
+    // A folder beside the working folder whose path starts with its path.
+    const QString sibling = dossier.chemin() + "-old";
+    const auto sansSibling = qScopeGuard([&] { QDir(sibling).removeRecursively(); });
     QString path = QStringLiteral("f.dat");
     QString link = path; // the link that must stay one
     QString written = target; // where an allowed write goes
@@ -245,6 +271,12 @@ void TestTextFile::writePlaces()
         link = QStringLiteral("user");
     } else if (kind == u"climbing out")
         path = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + "/target.dat";
+    else if (kind == u"climbing to a sibling named alike") {
+        QVERIFY(QDir().mkdir(sibling));
+        QVERIFY(QFile::copy(target, sibling + "/target.dat"));
+        path = QStringLiteral("../") + QFileInfo(sibling).fileName() + "/target.dat";
+        written = sibling + "/target.dat";
+    }
     else if (kind == u"pipe")
         QVERIFY(soutien::creerTube(path));
     else if (kind == u"folder")

@@ -69,6 +69,7 @@ private slots:
     void listeNonEcrite_data();
     void listeNonEcrite();
     void listeInchangeeDisquePlein();
+    void dossierImpossible();
     void fermetureTermine();
 };
 
@@ -460,6 +461,29 @@ void TestForm2::listeInchangeeDisquePlein()
     QVERIFY(l.w<QLabel>("Label5")->text().isEmpty());
     QVERIFY(l.app->menuCree());
     QCOMPARE(l.app->contexte().util, QStringLiteral("bob"));
+    QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
+}
+
+// The disk fills up while a new user's first files are written: the window
+// says so, no folder is left behind and users.dat is as it was, though its
+// new content would have fitted.
+void TestForm2::dossierImpossible()
+{
+    const QByteArray avant("A\r\n");
+    Lancement l;
+    l.dossier.ecrireOctets("users.dat", avant);
+    l.demarrer();
+    l.user()->setEditText(QStringLiteral("Zoé"));
+    {
+        soutien::DisquePlein plein(10); // users.dat's 8 bytes, not settings.dat's 17
+        l.clic("Command1");
+    }
+    QCOMPARE(l.w<QLabel>("Label5")->text(),
+             QStringLiteral("Impossible de créer le dossier de cet utilisateur."));
+    QVERIFY(l.form->isVisible());
+    QVERIFY(!l.app->menuCree());
+    QCOMPARE(QDir(l.dossier.chemin()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"users.dat"});
     QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
 }
 
