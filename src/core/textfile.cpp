@@ -141,24 +141,14 @@ bool fichierOrdinaire(const QString &path)
 
 bool ecritureAutorisee(const QString &path)
 {
+    // Links are followed (exists and isFile look through them): only the
+    // player makes them in their own folder. A dangling link is refused:
+    // where it would create is unknown.
     const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return false; // a dangling link: where it would create is unknown
-    if (info.exists() && !info.isFile())
+    if (info.exists() ? !info.isFile() : info.isSymLink())
         return false;
-    if (info.isRelative()) {
-        const QString dossier = QFileInfo(info.absolutePath()).canonicalFilePath();
-        const QString lieu = info.exists() ? info.canonicalFilePath()
-                                           : dossier + u'/' + info.fileName();
-        if (dossier.isEmpty() || !dansDossierTravail(lieu))
-            return false;
-    }
-    return true;
-}
-
-bool dansDossierTravail(const QString &canonique)
-{
-    return !canonique.isEmpty() && canonique.startsWith(QDir::current().canonicalPath() + u'/');
+    return !info.isRelative()
+           || QDir::cleanPath(info.absoluteFilePath()).startsWith(QDir::currentPath() + u'/');
 }
 
 bool readText(const QString &path, QString &text)
@@ -297,18 +287,30 @@ QByteArray joinCrLf(const QStringList &lines)
     return bytes;
 }
 
+bool dejaEcrit(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.size() == bytes.size() && f.readAll() == bytes;
+}
+
 } // namespace
 
 bool writeLines(const QString &path, const QStringList &lines)
 {
     if (!ecritureAutorisee(path))
         return false;
+    // The copy a rewrite makes needs room that a full disk lacks, even when
+    // nothing would change.
+    const QByteArray bytes = joinCrLf(lines);
+    if (dejaEcrit(path, bytes))
+        return true;
     // Written beside, then renamed over the old file: a failure leaves the
-    // old content whole.
+    // old content whole. Through a link, QSaveFile writes beside the link's
+    // target and renames over it, so the link stays a link.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (!writeAll(f, joinCrLf(lines))) {
+    if (!writeAll(f, bytes)) {
         f.cancelWriting();
         return false;
     }

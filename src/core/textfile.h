@@ -21,13 +21,11 @@ QList<QStringView> splitLineViews(const QString &text);
 // A regular file, or a link to one: the only kind that is read. A pipe,
 // a device or a folder reads as a missing file.
 bool fichierOrdinaire(const QString &path);
-// Whether a write may go to `path`: it names a regular file or nothing yet
-// (no folder, pipe, device or dangling link), and a relative path, links
-// followed, stays inside the working folder.
+// Whether a write may go to `path`: it names a regular file, or a link to
+// one, or nothing yet (no folder, pipe, device or dangling link), and a
+// relative path, as written, does not climb out of the working folder.
+// A write through a link goes to the link's target.
 bool ecritureAutorisee(const QString &path);
-// Whether a canonical path (links resolved) lies inside the working folder,
-// the current directory; an empty one (nothing there) does not.
-bool dansDossierTravail(const QString &canonique);
 
 // Reads a whole file. Returns false (and leaves `text` empty) when the file
 // cannot be opened or is not a regular file; a missing file is not an error
@@ -60,7 +58,8 @@ bool readItemsFromFile(const QString &path, QStringList &items);
 // Writing puts each text unchanged followed by CR LF. All three return false
 // when the file cannot be written completely (read-only folder, full disk)
 // or when `ecritureAutorisee` refuses the path.
-// The file is replaced whole: on failure the old content stays.
+// The file is replaced whole: on failure the old content stays. A file that
+// already holds exactly these bytes is left alone, and that is a success.
 bool writeLines(const QString &path, const QStringList &lines);
 // Appends never truncate: the file is opened in append mode, created if
 // missing; a whole line is added or nothing (a failed append is cut back).

@@ -78,6 +78,9 @@ Form2::Form2(Application &app, QWidget *parent) : QWidget(parent), app_(app)
     user->setEditText(users::kInvite);
 
     Command2 = bouton(this, "Command2", QStringLiteral("Nouvel utilisateur ?"), 5400, 840, 1575, 330);
+    // A click leaves the focus where it was, so Space and Enter still press
+    // "LANCER"; Tab still reaches the button.
+    Command2->setFocusPolicy(Qt::TabFocus);
     Command1 = bouton(this, "Command1", QStringLiteral("LANCER"), 3435, 1200, 1215, 375);
 
     Label5 = placer<QLabel>(this, "Label5", 0, 1590, 8085, 210);

@@ -112,7 +112,7 @@ std::array<QString, 5> figuresEchantillons(const QString &niveau, Reglages &r)
 
 std::optional<QString> cheminReglages(const QString &util)
 {
-    if (verifierNom(util) != Verdict::Accepte || verifierEmplacement(util) == Verdict::HorsDossier)
+    if (verifierNom(util) != Verdict::Accepte)
         return std::nullopt;
     return util + QStringLiteral("/settings.dat");
 }

@@ -23,11 +23,20 @@ ListeUtilisateurs lireUtilisateurs(const QString &chemin)
     return r;
 }
 
-QStringList reecrireUtilisateurs(const QStringList &liste, const QString &nom)
+QStringList reecrireUtilisateurs(const QStringList &liste, const QStringList &fichier,
+                                 const QString &nom)
 {
     QStringList r;
     for (const QString &n : liste) {
         if (n != nom)
+            r.append(n);
+    }
+    // Another window of the program may have added names since this one read
+    // the file: they are kept, after the names this window knows, as they
+    // came later. A name the list holds even once was seen, and extra copies
+    // of it in the file are not added.
+    for (const QString &n : fichier) {
+        if (n != nom && !liste.contains(n))
             r.append(n);
     }
     r.append(nom);
@@ -66,13 +75,9 @@ bool horsCodage(const QString &nom)
 
 Verdict verifierEmplacement(const QString &nom)
 {
+    // Links are followed: a link to a folder, wherever it leads, is the
+    // user's folder.
     const QFileInfo info(nom);
-    if (info.isSymLink()) {
-        // A link may stand for the user's folder only if it stays inside the
-        // working folder.
-        if (!core::dansDossierTravail(info.canonicalFilePath()))
-            return Verdict::HorsDossier;
-    }
     if (info.exists() && !info.isDir())
         return Verdict::FichierExistant;
     return Verdict::Accepte;
@@ -93,8 +98,6 @@ QString messageVerdict(Verdict v)
         return QStringLiteral("Nom refusé : pas d'espace ni de point au début ou à la fin.");
     case Verdict::HorsCodage:
         return QStringLiteral("Nom refusé : un caractère n'est pas pris en charge.");
-    case Verdict::HorsDossier:
-        return QStringLiteral("Nom refusé : ce dossier est hors du dossier de travail.");
     case Verdict::FichierExistant:
         return QStringLiteral("Impossible : un fichier porte déjà ce nom.");
     case Verdict::DossierImpossible:
@@ -134,7 +137,9 @@ Verdict lancerUtilisateur(const QStringList &liste, const QString &nom)
         return v;
     if (!QFileInfo(nom).isDir() && !creerDossier(nom))
         return Verdict::DossierImpossible;
-    if (!core::writeLines(QString::fromLatin1(kFichierUtilisateurs), reecrireUtilisateurs(liste, nom)))
+    const QString fichier = QString::fromLatin1(kFichierUtilisateurs);
+    const QStringList relus = lireUtilisateurs(fichier).noms;
+    if (!core::writeLines(fichier, reecrireUtilisateurs(liste, relus, nom)))
         return Verdict::ListeImpossible;
     return Verdict::Accepte;
 }

@@ -21,8 +21,11 @@ struct ListeUtilisateurs {
 ListeUtilisateurs lireUtilisateurs(const QString &chemin);
 
 // The list after "LANCER" with `nom`: the name appended to the combo's list,
-// every entry that differs from it kept in order, the name last.
-QStringList reecrireUtilisateurs(const QStringList &liste, const QString &nom);
+// every entry that differs from it kept in order, then the names of `fichier`
+// (users.dat read again) that the list never held, in the file's order, and
+// the name last.
+QStringList reecrireUtilisateurs(const QStringList &liste, const QStringList &fichier,
+                                 const QString &nom);
 
 enum class Verdict {
     Accepte,
@@ -31,7 +34,6 @@ enum class Verdict {
     CaracteresSpeciaux,  // separators, "." and "..", characters no folder name takes
     Bords,               // a blank or a dot at either end
     HorsCodage,          // would not survive users.dat's code page
-    HorsDossier,         // an existing entry that leads out of the working folder
     FichierExistant,     // a plain file already has the name
     DossierImpossible,   // the folder or its first files could not be made
     ListeImpossible,     // users.dat could not be written
@@ -50,8 +52,8 @@ QString messageVerdict(Verdict v);
 
 // Everything "LANCER" writes: the user's folder with an empty hist.dat and
 // the default settings.dat when no folder has the name (an existing folder
-// is left as it is), then users.dat rewritten. A refused name or a failure
-// leaves users.dat unchanged.
+// is left as it is), then users.dat read again and rewritten. A refused name
+// or a failure leaves users.dat unchanged.
 Verdict lancerUtilisateur(const QStringList &liste, const QString &nom);
 
 } // namespace users

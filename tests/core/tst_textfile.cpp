@@ -22,13 +22,14 @@ private slots:
     void lines_data();
     void lines();
     void accentsRoundTrip();
+    void everyCharacterRoundTrips();
     void decodeEveryByte();
     void appendKeepsContent();
     void writeFailureIsReported();
     void interruptedWriteLeavesFile_data();
     void interruptedWriteLeavesFile();
-    void refusedWrite_data();
-    void refusedWrite();
+    void writePlaces_data();
+    void writePlaces();
     void nonRegularReadsAsMissing_data();
     void nonRegularReadsAsMissing();
 };
@@ -103,6 +104,27 @@ void TestTextFile::accentsRoundTrip()
     QCOMPARE(lignes, QStringList{texte});
 }
 
+// Every character of the code page is written as its byte and reads back
+// as itself. The five bytes the code page leaves unassigned (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) read as the C1 controls of the same value, and those are
+// written back as the same bytes. CR and LF end lines, so they stay out.
+void TestTextFile::everyCharacterRoundTrips()
+{
+    soutien::DossierTravail dossier;
+    QByteArray tous;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            tous += char(b);
+    }
+    const QString texte = core::decode1252(tous);
+    QCOMPARE(texte.size(), tous.size());
+    QVERIFY(core::writeLines("f.txt", {texte}));
+    QCOMPARE(dossier.lireOctets("f.txt"), tous + "\r\n");
+    QStringList lignes;
+    QVERIFY(core::readLines("f.txt", lignes));
+    QCOMPARE(lignes, QStringList{texte});
+}
+
 // Bytes are decoded sixteen at a time: every byte value at every place of
 // a block, and in the tail that follows the last whole block.
 void TestTextFile::decodeEveryByte()
@@ -160,6 +182,9 @@ void TestTextFile::interruptedWriteLeavesFile_data()
     QTest::addRow("rewrite, full inside a line") << true << users << qint64(15) << false << users;
     QTest::addRow("rewrite, full before the last CR LF") << true << users << qint64(17) << false << users;
     QTest::addRow("rewrite, room enough") << true << users << qint64(18) << true << rewritten;
+    // Bytes that would not change are not written again: no room is needed.
+    QTest::addRow("rewrite to the same bytes, disk full") << true << rewritten << qint64(0) << true
+                                                         << rewritten;
 
     // Appended with AEINRST;TRAINES (17 bytes with its CR LF).
     const QByteArray rev("ABC;DEF\r\n");
@@ -197,23 +222,25 @@ void TestTextFile::interruptedWriteLeavesFile()
              QStringList{"f.dat"});
 }
 
-// No write leaves the working folder, through a link or a path, and none
-// goes to what is not a regular file.
-void TestTextFile::refusedWrite_data()
+// Writes follow the player's links wherever they lead, to the link's
+// target, and leave the link a link; none goes to what is not a regular file,
+// nor by a path that climbs out of the working folder.
+void TestTextFile::writePlaces_data()
 {
     QTest::addColumn<int>("operation"); // 0 rewrite, 1 append, 2 touch
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("allowed");
     const char *ops[] = {"rewrite", "append", "touch"};
     for (int op = 0; op < 3; ++op) {
-        for (const char *kind : {"link outside", "dangling link", "folder link outside",
-                                 "climbing out", "pipe", "folder", "device link"})
+        for (const char *kind : {"dangling link", "climbing out", "climbing to a sibling named alike",
+                                 "pipe", "folder", "device link"})
             QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << false;
-        QTest::addRow("%s, link inside", ops[op]) << op << QStringLiteral("link inside") << true;
+        for (const char *kind : {"link inside", "link outside", "folder link outside"})
+            QTest::addRow("%s, %s", ops[op], kind) << op << QString::fromLatin1(kind) << true;
     }
 }
 
-void TestTextFile::refusedWrite()
+void TestTextFile::writePlaces()
 {
     QFETCH(int, operation);
     QFETCH(QString, kind);
@@ -228,7 +255,12 @@ void TestTextFile::refusedWrite()
     }
     soutien::DossierTravail dossier;
     dossier.ecrireOctets("inside.dat", secret);
+    // A folder beside the working folder whose path starts with its path.
+    const QString sibling = dossier.chemin() + "-old";
+    const auto sansSibling = qScopeGuard([&] { QDir(sibling).removeRecursively(); });
     QString path = QStringLiteral("f.dat");
+    QString link = path; // the link that must stay one
+    QString written = target; // where an allowed write goes
     if (kind == u"link outside")
         QVERIFY(soutien::creerLien(path, target));
     else if (kind == u"dangling link")
@@ -236,16 +268,25 @@ void TestTextFile::refusedWrite()
     else if (kind == u"folder link outside") {
         QVERIFY(soutien::creerLien("user", outside.path()));
         path = QStringLiteral("user/target.dat");
+        link = QStringLiteral("user");
     } else if (kind == u"climbing out")
         path = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + "/target.dat";
+    else if (kind == u"climbing to a sibling named alike") {
+        QVERIFY(QDir().mkdir(sibling));
+        QVERIFY(QFile::copy(target, sibling + "/target.dat"));
+        path = QStringLiteral("../") + QFileInfo(sibling).fileName() + "/target.dat";
+        written = sibling + "/target.dat";
+    }
     else if (kind == u"pipe")
         QVERIFY(soutien::creerTube(path));
     else if (kind == u"folder")
         QVERIFY(QDir().mkdir(path));
     else if (kind == u"device link")
         QVERIFY(soutien::creerLien(path, "/dev/null"));
-    else if (kind == u"link inside")
+    else if (kind == u"link inside") {
         QVERIFY(soutien::creerLien(path, "inside.dat"));
+        written = dossier.chemin() + "/inside.dat";
+    }
 
     bool ok = false;
     switch (operation) {
@@ -254,15 +295,19 @@ void TestTextFile::refusedWrite()
     default: ok = core::touchFile(path); break;
     }
     QCOMPARE(ok, allowed);
-    QCOMPARE(octets(target), secret);
-    QVERIFY(!QFileInfo::exists(outside.filePath("new.dat")));
-    if (allowed) {
-        const QByteArray expected = operation == 0   ? QByteArray("x\r\n")
-                                    : operation == 1 ? secret + "x\r\n"
-                                                     : secret;
-        QCOMPARE(dossier.lireOctets("inside.dat"), expected);
-        QVERIFY(QFileInfo(path).isSymLink());
-    }
+    const QByteArray expected = !allowed          ? secret
+                                : operation == 0 ? QByteArray("x\r\n")
+                                : operation == 1 ? secret + "x\r\n"
+                                                 : secret;
+    QCOMPARE(octets(written), expected);
+    if (written != target)
+        QCOMPARE(octets(target), secret);
+    if (allowed)
+        QVERIFY(QFileInfo(link).isSymLink());
+    // Nothing made up outside: no file where a dangling link led, no copy
+    // left beside a target.
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"target.dat"});
 }
 
 // Read as a missing file, without blocking or reading for ever.

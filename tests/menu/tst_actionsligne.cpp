@@ -277,15 +277,15 @@ void TstActionsLigne::listeAbsente()
     QVERIFY(!dossier_->existe(kUtil + "/rev-7v2.txt"));
 }
 
-// A revision file that is not a regular file, or a link out of the working
-// folder, is neither created nor written through; nothing is launched.
+// A revision file that is not a regular file is neither created nor written
+// through; nothing is launched.
 void TstActionsLigne::revisionRefusee_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("genre");
     for (const auto &[action, nom] : {std::pair{int(Action::Tout), "Tout"},
                                       std::pair{int(Action::Revision), "Revision"}}) {
-        for (const char *genre : {"link outside", "dangling link", "pipe", "folder"})
+        for (const char *genre : {"dangling link", "pipe", "folder"})
             QTest::addRow("%s, %s", nom, genre) << action << QString::fromLatin1(genre);
     }
 }
@@ -297,9 +297,7 @@ void TstActionsLigne::revisionRefusee()
     const soutien::FichierDehors dehors("rev.txt", "A;B\r\n");
     dossier_->ecrire("listes/7v2.txt", lignesListe(4));
     const QString rev = kUtil + "/rev-7v2.txt";
-    if (genre == u"link outside")
-        QVERIFY(soutien::creerLien(rev, dehors.chemin()));
-    else if (genre == u"dangling link")
+    if (genre == u"dangling link")
         QVERIFY(soutien::creerLien(rev, dehors.dossier() + "/nouveau.txt"));
     else if (genre == u"pipe")
         QVERIFY(soutien::creerTube(rev));

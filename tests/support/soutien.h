@@ -68,8 +68,7 @@ private:
 bool creerTube(const QString &relatif);
 bool creerLien(const QString &relatif, const QString &cible);
 
-// A file outside the working folder, for links that point out of it: the
-// tests check that nothing wrote through them.
+// A file outside the working folder, for links that point out of it.
 class FichierDehors {
 public:
     FichierDehors(const QString &nom, const QByteArray &octets);

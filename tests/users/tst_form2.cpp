@@ -55,9 +55,12 @@ private slots:
     void chargement_data();
     void chargement();
     void nouvelUtilisateur();
+    void nouvelUtilisateurGardeLeFocus_data();
+    void nouvelUtilisateurGardeLeFocus();
     void lancerNouveau();
     void lancerNomTape();
     void entreeLanceLeChoix();
+    void deuxFenetres();
     void nomRefuse_data();
     void nomRefuse();
     void messagesEntiers();
@@ -65,6 +68,8 @@ private slots:
     void okHorsCodage();
     void listeNonEcrite_data();
     void listeNonEcrite();
+    void listeInchangeeDisquePlein();
+    void dossierImpossible();
     void fermetureTermine();
 };
 
@@ -208,6 +213,30 @@ void TestForm2::nouvelUtilisateur()
     QCOMPARE(l.dossier.lire("users.dat"), (QStringList{QStringLiteral("Zoé"), QStringLiteral("Zoé"), "A"}));
 }
 
+// A click on "Nouvel utilisateur ?" leaves the focus on "LANCER": Space and
+// Enter still launch the chosen user instead of pressing it again.
+void TestForm2::nouvelUtilisateurGardeLeFocus_data()
+{
+    QTest::addColumn<Qt::Key>("touche");
+    QTest::addRow("space") << Qt::Key_Space;
+    QTest::addRow("enter") << Qt::Key_Return;
+}
+
+void TestForm2::nouvelUtilisateurGardeLeFocus()
+{
+    QFETCH(Qt::Key, touche);
+    Lancement l;
+    l.dossier.ecrire("users.dat", {"A", "B"});
+    l.demarrer();
+    QVERIFY(QTest::qWaitForWindowActive(l.form));
+    l.clic("Command2");
+    QVERIFY(l.w<QLineEdit>("Text2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), l.w<QPushButton>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), touche);
+    QCOMPARE(l.app->contexte().util, QStringLiteral("B"));
+    QVERIFY(!l.form->isVisible());
+}
+
 void TestForm2::lancerNouveau()
 {
     Lancement l;
@@ -261,6 +290,24 @@ void TestForm2::entreeLanceLeChoix()
     QVERIFY(!l.form->isVisible());
     QVERIFY(!l.dossier.existe("B/hist.dat")); // an existing folder is left alone
     QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", "B"}));
+}
+
+// Two windows of the program on one users.dat: a user created and launched
+// in the second is still there when the first one launches.
+void TestForm2::deuxFenetres()
+{
+    Lancement l;
+    l.dossier.ecrire("users.dat", {"A", "B"});
+    l.demarrer();
+    Application autre(std::make_unique<soutien::SonEnregistreur>());
+    Form2 &seconde = autre.form2();
+    seconde.show();
+    seconde.findChild<QComboBox *>("user")->setEditText(QStringLiteral("Zoé"));
+    QTest::mouseClick(seconde.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", "B", QStringLiteral("Zoé")}));
+    l.clic("Command1");
+    QCOMPARE(l.app->contexte().util, QStringLiteral("B"));
+    QCOMPARE(l.dossier.lire("users.dat"), (QStringList{"A", QStringLiteral("Zoé"), "B"}));
 }
 
 void TestForm2::nomRefuse_data()
@@ -364,12 +411,11 @@ void TestForm2::okHorsCodage()
 }
 
 // "LANCER" cannot write users.dat: the window says so and the file keeps
-// every name whole; nothing is written outside the working folder.
+// every name whole.
 void TestForm2::listeNonEcrite_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::addRow("disk full") << "disque plein";
-    QTest::addRow("link outside the working folder") << "lien";
     QTest::addRow("pipe") << "tube";
 }
 
@@ -377,17 +423,14 @@ void TestForm2::listeNonEcrite()
 {
     QFETCH(QString, cas);
     const QByteArray avant("alice\r\nbob\r\n");
-    const soutien::FichierDehors dehors("users.dat", avant);
     Lancement l;
-    l.dossier.ecrire("bob/hist.dat", {}); // bob's folder exists already
-    if (cas == u"lien")
-        QVERIFY(soutien::creerLien("users.dat", dehors.chemin()));
-    else if (cas == u"tube")
+    l.dossier.ecrire("alice/hist.dat", {}); // alice's folder exists already
+    if (cas == u"tube")
         QVERIFY(soutien::creerTube("users.dat"));
     else
         l.dossier.ecrireOctets("users.dat", avant);
     l.demarrer();
-    l.user()->setEditText("bob");
+    l.user()->setEditText("alice");
     {
         std::optional<soutien::DisquePlein> plein;
         if (cas == u"disque plein")
@@ -398,9 +441,50 @@ void TestForm2::listeNonEcrite()
              QStringLiteral("Impossible d'enregistrer la liste des utilisateurs."));
     QVERIFY(l.form->isVisible());
     QVERIFY(!l.app->menuCree());
-    QCOMPARE(dehors.octets(), avant);
     if (cas == u"disque plein")
         QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
+}
+
+// On a full disk, "LANCER" on the user already last in users.dat goes on:
+// the file would not change.
+void TestForm2::listeInchangeeDisquePlein()
+{
+    const QByteArray avant("alice\r\nbob\r\n");
+    Lancement l;
+    l.dossier.ecrire("bob/hist.dat", {});
+    l.dossier.ecrireOctets("users.dat", avant);
+    l.demarrer();
+    {
+        soutien::DisquePlein plein(0);
+        l.clic("Command1");
+    }
+    QVERIFY(l.w<QLabel>("Label5")->text().isEmpty());
+    QVERIFY(l.app->menuCree());
+    QCOMPARE(l.app->contexte().util, QStringLiteral("bob"));
+    QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
+}
+
+// The disk fills up while a new user's first files are written: the window
+// says so, no folder is left behind and users.dat is as it was, though its
+// new content would have fitted.
+void TestForm2::dossierImpossible()
+{
+    const QByteArray avant("A\r\n");
+    Lancement l;
+    l.dossier.ecrireOctets("users.dat", avant);
+    l.demarrer();
+    l.user()->setEditText(QStringLiteral("Zoé"));
+    {
+        soutien::DisquePlein plein(10); // users.dat's 8 bytes, not settings.dat's 17
+        l.clic("Command1");
+    }
+    QCOMPARE(l.w<QLabel>("Label5")->text(),
+             QStringLiteral("Impossible de créer le dossier de cet utilisateur."));
+    QVERIFY(l.form->isVisible());
+    QVERIFY(!l.app->menuCree());
+    QCOMPARE(QDir(l.dossier.chemin()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"users.dat"});
+    QCOMPARE(l.dossier.lireOctets("users.dat"), avant);
 }
 
 void TestForm2::fermetureTermine()

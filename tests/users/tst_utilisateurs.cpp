@@ -21,7 +21,7 @@ private slots:
     void nomsAcceptes_data();
     void nomsAcceptes();
     void fichierPorteLeNom();
-    void lienHorsDossier();
+    void dossierLie();
 };
 
 void TestUtilisateurs::lecture_data()
@@ -62,32 +62,50 @@ void TestUtilisateurs::lecture()
 void TestUtilisateurs::lancement_data()
 {
     QTest::addColumn<QStringList>("liste"); // the combo's list at "LANCER"
+    QTest::addColumn<QStringList>("avant"); // users.dat at "LANCER"
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QStringList>("fichier");
-    QTest::addRow("A,B,A,C launch A") << QStringList{"A", "B", "A", "C"} << "A"
-                                      << QStringList{"B", "C", "A"};
+    QTest::addRow("A,B,A,C launch A") << QStringList{"A", "B", "A", "C"} << QStringList{"A", "B", "A", "C"}
+                                      << "A" << QStringList{"B", "C", "A"};
     QTest::addRow("A,B,A,C launch C keeps duplicates")
-        << QStringList{"A", "B", "A", "C"} << "C" << QStringList{"A", "B", "A", "C"};
+        << QStringList{"A", "B", "A", "C"} << QStringList{"A", "B", "A", "C"} << "C"
+        << QStringList{"A", "B", "A", "C"};
     QTest::addRow("name added with OK, another launched")
-        << QStringList{"A", "B", "D"} << "A" << QStringList{"B", "D", "A"};
-    QTest::addRow("typed name") << QStringList{"A", "B"} << "E" << QStringList{"A", "B", "E"};
-    QTest::addRow("case differs: another entry") << QStringList{"Alice", "bob"} << "alice"
+        << QStringList{"A", "B", "D"} << QStringList{"A", "B"} << "A" << QStringList{"B", "D", "A"};
+    QTest::addRow("typed name") << QStringList{"A", "B"} << QStringList{"A", "B"} << "E"
+                                << QStringList{"A", "B", "E"};
+    QTest::addRow("case differs: another entry") << QStringList{"Alice", "bob"}
+                                                 << QStringList{"Alice", "bob"} << "alice"
                                                  << QStringList{"Alice", "bob", "alice"};
-    QTest::addRow("case differs the other way") << QStringList{"alice", "Alice"} << "Alice"
+    QTest::addRow("case differs the other way") << QStringList{"alice", "Alice"}
+                                                << QStringList{"alice", "Alice"} << "Alice"
                                                 << QStringList{"alice", "Alice"};
-    QTest::addRow("first user") << QStringList{} << QStringLiteral("Zoé")
+    QTest::addRow("first user") << QStringList{} << QStringList{} << QStringLiteral("Zoé")
                                 << QStringList{QStringLiteral("Zoé")};
     QTest::addRow("OK with an empty text adds an empty entry, kept in the file")
-        << QStringList{"A", "", "B"} << "A" << QStringList{"", "B", "A"};
+        << QStringList{"A", "", "B"} << QStringList{"A", "B"} << "A" << QStringList{"", "B", "A"};
+    // Another window of the program wrote users.dat since this one read it.
+    QTest::addRow("a name launched elsewhere is kept, before the launched one")
+        << QStringList{"A", "B"} << QStringList{"A", "B", "Z"} << "A" << QStringList{"B", "Z", "A"};
+    QTest::addRow("names never seen keep their order and duplicates")
+        << QStringList{"A"} << QStringList{"X", "A", "", "Y", "X"} << "A"
+        << QStringList{"X", "Y", "X", "A"};
+    QTest::addRow("seen names keep this window's order")
+        << QStringList{"A", "B", "C"} << QStringList{"A", "C", "B"} << "A" << QStringList{"B", "C", "A"};
+    QTest::addRow("a seen name the file holds more often is not added again")
+        << QStringList{"A", "B"} << QStringList{"B", "A", "B", "B"} << "A" << QStringList{"B", "A"};
+    QTest::addRow("the launched name, written elsewhere too, stands once")
+        << QStringList{"A"} << QStringList{"Z", "A", "Z"} << "Z" << QStringList{"A", "Z"};
 }
 
 void TestUtilisateurs::lancement()
 {
     QFETCH(QStringList, liste);
+    QFETCH(QStringList, avant);
     QFETCH(QString, nom);
     QFETCH(QStringList, fichier);
     soutien::DossierTravail dossier;
-    dossier.ecrire("users.dat", {"ancien"});
+    dossier.ecrire("users.dat", avant);
     QCOMPARE(users::lancerUtilisateur(liste, nom), Verdict::Accepte);
     QCOMPARE(dossier.lire("users.dat"), fichier);
     QCOMPARE(dossier.lireOctets(nom + "/hist.dat"), QByteArray());
@@ -186,21 +204,24 @@ void TestUtilisateurs::fichierPorteLeNom()
     QCOMPARE(dossier.lire("bob"), QStringList{"not a folder"});
 }
 
-void TestUtilisateurs::lienHorsDossier()
+// A user's folder may be the player's link to a folder elsewhere: it is used
+// as it is found. A dangling link cannot be made a folder.
+void TestUtilisateurs::dossierLie()
 {
     QTemporaryDir ailleurs;
     soutien::DossierTravail dossier;
-    QVERIFY(QFile::link(ailleurs.path(), "bob"));
-    QVERIFY(QFile::link("absent", "mort"));
+    QVERIFY(soutien::creerLien("bob", ailleurs.path()));
+    QVERIFY(soutien::creerLien("mort", "absent"));
     QVERIFY(QDir().mkdir("vrai"));
-    QVERIFY(QFile::link("vrai", "alias"));
-    QCOMPARE(users::lancerUtilisateur({}, "bob"), Verdict::HorsDossier);
-    QCOMPARE(users::lancerUtilisateur({}, "mort"), Verdict::HorsDossier);
-    QVERIFY(QDir(ailleurs.path()).isEmpty());
+    QVERIFY(soutien::creerLien("alias", "vrai"));
+    QCOMPARE(users::lancerUtilisateur({}, "mort"), Verdict::DossierImpossible);
+    QVERIFY(QFileInfo("mort").isSymLink());
     QVERIFY(!dossier.existe("users.dat"));
-    // A link that stays inside the working folder is the user's folder.
-    QCOMPARE(users::lancerUtilisateur({}, "alias"), Verdict::Accepte);
-    QCOMPARE(dossier.lire("users.dat"), QStringList{"alias"});
+    QCOMPARE(users::lancerUtilisateur({}, "bob"), Verdict::Accepte);
+    QVERIFY(QDir(ailleurs.path()).isEmpty());
+    QCOMPARE(users::lancerUtilisateur({"bob"}, "alias"), Verdict::Accepte);
+    QVERIFY(QDir("vrai").isEmpty());
+    QCOMPARE(dossier.lire("users.dat"), (QStringList{"bob", "alias"}));
 }
 
 QTEST_APPLESS_MAIN(TestUtilisateurs)
