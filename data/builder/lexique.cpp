@@ -645,14 +645,6 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         // A verb's slots count its forms too long to play.
         if (me.verbe)
             verbes_[std::size_t(verbeEntree[i])].cases |= cases;
-        if (const FormesDefectif *d = defectifEntree[i]) {
-            const bool aLaForme = (verbal & Infinitif)
-                                  || ((verbal & ParticipePasse)     ? d->participePasse
-                                      : (verbal & ParticipePresent) ? d->participePresent
-                                                                    : (cases & d->cases) != 0);
-            if (!aLaForme)
-                return;
-        }
         if (!normaliser(forme, texte))
             return;
         // A metric prefix on a unit: only the compounds in common use.
@@ -675,6 +667,14 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                 lectures = FormePersonnelle;
             else
                 lectures = Infinitif; // an entry that is its own infinitive
+            if (const FormesDefectif *d = defectifEntree[i]) {
+                const bool aLaForme = (lectures & Infinitif)
+                                      || ((lectures & ParticipePasse)     ? d->participePasse
+                                          : (lectures & ParticipePresent) ? d->participePresent
+                                                                          : (cases & d->cases) != 0);
+                if (!aLaForme)
+                    return;
+            }
         } else {
             lectures = nature | (invariable ? Invariable : 0u);
             if (!(nature & Pluriel) || (nature & Singulier) || invariable)

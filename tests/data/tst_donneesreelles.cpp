@@ -591,7 +591,7 @@ void TestDonneesReelles::motsDuLexique_data()
                           "GIGAOCTET", "TAN", "OLIM", "ENVI", "TATONS", "AVEC",
                           // what defective verbs have, and a homograph of another verb
                           "BRAIRE", "BRAIT", "BRAIENT", "BRAIRA", "BRAIRONT", "PLEUT", "PLEUVENT",
-                          "CLOT", "ECLOSENT", "CHOYONS"})
+                          "CLOT", "ECLOSENT", "CHOYONS", "COURRE", "QUERIR"})
         QTest::addRow("%s", m) << QString::fromLatin1(m) << true;
     for (const char *m : {"JANV", "AVR", "REF", "OCT", "QPCR", "MCE", "CDNA", "SIN",
                           "ARCSIN", "COTANH", "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "YOTTABIT",
