@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace donnees {
 
@@ -117,11 +118,11 @@ Morpho lireMorpho(const QStringList &champs)
 }
 
 // Dictionary entries, as written, that are not words a player may lay
-// although the dictionary tags them as nouns or adjectives: abbreviations
-// (tél, janv), mathematical function names (sin, arcsin), fragments of
-// Latin phrases and species names (operandi, sativum), musical and other
-// fragments. Matched on the entry, never on its Scrabble form: "tél" goes,
-// the adjective "tel" stays.
+// although the dictionary tags them as words: abbreviations (tél, janv,
+// av), mathematical function names (sin, arcsin), fragments of Latin
+// phrases and species names (operandi, sativum), musical and other
+// fragments, letters' names and new pronouns. Matched on the entry, never
+// on its Scrabble form: "tél" goes, the adjective "tel" stays.
 const QSet<QString> &entreesEcartees()
 {
     static const QSet<QString> e = {
@@ -130,7 +131,10 @@ const QSet<QString> &entreesEcartees()
         u"étym"_s, u"bibl"_s, u"bibliogr"_s, u"suppl"_s, u"réf"_s, u"tél"_s, u"chap"_s,
         u"circ"_s, u"coll"_s, u"éd"_s, u"fig"_s, u"hab"_s, u"trad"_s, u"rel"_s, u"div"_s,
         u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"litt"_s,
-        u"cedex"_s, u"cédex"_s,
+        u"cedex"_s, u"cédex"_s, u"av"_s,
+        // names of the letters æ and œ, pronouns the official dictionary
+        // does not take
+        u"æ"_s, u"œ"_s, u"iel"_s, u"iels"_s,
         // mathematical functions
         u"sin"_s, u"cos"_s, u"tan"_s, u"cotan"_s, u"sinh"_s, u"cosh"_s, u"tanh"_s,
         u"cotanh"_s, u"arcsin"_s, u"arccos"_s, u"arctan"_s, u"arccotan"_s, u"arcsinh"_s,
@@ -440,8 +444,9 @@ constexpr std::pair<const char *, const char *> kDefectifs[] = {
     {"POINDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
     {"QUERIR", ""},
     {"RAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
-    {"RASSIR", "*"},
+    {"RASSIR", "ppas"},
     {"RAVOIR", ""},
+    {"SAILLIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
     {"SEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
     {"SOULOIR", ""},
     {"SOURDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppre"},
@@ -593,6 +598,10 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                 v.infinitif = e.mot;
                 v.etiquette = m.etiquette;
                 v.groupe = m.etiquette.size() > 1 ? m.etiquette[1].digitValue() : 0;
+                // The first group is the verbs in -er; the dictionary tags
+                // messeoir and mûrir as its own.
+                if (v.groupe == 1 && !e.mot.endsWith(u"er"))
+                    v.groupe = e.mot.endsWith(u"ir") && !e.mot.endsWith(u"oir") ? 2 : 3;
                 verbes_.push_back(v);
                 it = indexVerbes.emplace(cle, int(verbes_.size()) - 1).first;
             }
@@ -784,7 +793,12 @@ std::uint32_t Lexique::lectureDe(std::string_view texte, int lemme) const
 
 void Lexique::marquerFormesVariables()
 {
+    // Feminines the dictionary keeps as entries of their own (expresse,
+    // héroïne, payse).
+    static const std::unordered_set<std::string_view> femininsAPart = {"EXPRES", "HEROS", "PAYS"};
     for (Mot &m : mots_) {
+        if (femininsAPart.count(m.texte))
+            m.lectures |= AutresFormes;
         for (const LectureEntree &l : lectures(m)) {
             // CREUX, whose adjective gives CREUSE; MISS and MISSES.
             if (formesLemmes_[std::size_t(l.lemme)] > 1)

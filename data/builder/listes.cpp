@@ -416,10 +416,11 @@ bool memeEntree(const Lexique &lx, const Mot &x, const Mot &y)
 }
 
 // Words of `longueur` letters that one letter only lengthens on that side
-// into a word the player would not find at once: at the back, neither S nor
-// E, nor a plural, nor a mere verb form (CELEBRE+ gives CELEBRET); in front,
-// not a verb form lengthened into the same form of a prefixed verb
-// (+BAISSAI, ABAISSAI). The draw ends in "?" when another extension is a
+// into a word the player would not find at once: at the back, a noun or
+// adjective neither in S nor E, nor any form of the same entry (CELEBRE+
+// gives CELEBRET, not CELEBRER; MANGE+ gives no MANGER, CONTRA+ no CONTRAT,
+// which is also contrât); in front, not a verb form lengthened into the
+// same form of a prefixed verb (+BAISSAI, ABAISSAI). The draw ends in "?" when another extension is a
 // right answer the list's rule does not rule out: in front any other word
 // (+ARDAS gives BARDAS, CARDAS...), at the back any other word that is not
 // a form of the same entry (CROUP+ gives CROUPI, and CROUPE, a noun of its
@@ -436,7 +437,8 @@ Lignes rallonges(const Atelier &a, std::size_t longueur, bool avant)
         if (!avant && (x == 'S' || x == 'E' || !(l.lectures & kNonVerbal) || l.plurielSeul()))
             continue;
         const Mot *court = a.lx.mot(std::string_view(l.texte).substr(avant ? 1 : 0, longueur));
-        if (!court || (avant && !(court->lectures & kNonVerbal) && !(l.lectures & kNonVerbal)))
+        if (!court || (avant && !(court->lectures & kNonVerbal) && !(l.lectures & kNonVerbal))
+            || (!avant && memeEntree(a.lx, *court, l)))
             continue;
         const std::size_t c = std::size_t(court - mots.data());
         ++nombre[c];
@@ -478,20 +480,15 @@ Lignes invariables(const Atelier &a)
     return r;
 }
 
-// Draws of 7 and 8 letters with two vowels or two consonants at most whose
-// one word that is not conjugated is the answer: nothing in the theme tells
-// two such words apart (ABSENTS, BESANTS).
+// Draws of 7 and 8 letters with two vowels or two consonants at most that
+// make one word: nothing in the theme tells two words apart (ABSENTS,
+// BESANTS; EFFORTS, OFFERTS).
 Lignes desequilibre(const Atelier &a)
 {
-    Lignes r;
-    for (std::size_t l = 7; l <= 8; ++l)
-        a.pourLesTirages(l, [&](const Classe &c, const Repartition &rep) {
-            const int v = nombreVoyelles(c.tirage);
-            if ((v > 2 && int(l) - v > 2) || rep.nonConjugues.size() != 1)
-                return;
-            r.push_back(simple(c.tirage, a.texte(rep.nonConjugues.front())));
-        });
-    return r;
+    return uniques(a, 7, 8, [](const Classe &c, const Mot &m) {
+        const int v = nombreVoyelles(c.tirage);
+        return !m.conjugue() && (v <= 2 || int(c.tirage.size()) - v <= 2);
+    });
 }
 
 // Draws that make two or three infinitives.

@@ -39,6 +39,34 @@ QString deVerbe(const QString &infinitif)
     return (elision ? QStringLiteral(" d'") : QStringLiteral(" de ")) + infinitif;
 }
 
+// What the word is of each of its verbs, the commonest verb first: TUE is
+// a participle of taire and a participle and a conjugated form of tuer;
+// SAURAIT is savoir's before saurer's.
+std::vector<std::pair<const Verbe *, std::uint32_t>> emploisVerbaux(const Lexique &lx, const Mot &m)
+{
+    std::vector<std::pair<const Verbe *, std::uint32_t>> emplois;
+    for (const LectureEntree &l : lx.lectures(m)) {
+        const Verbe *v = lx.verbeDuLemme(l.lemme);
+        if (!v)
+            continue;
+        const auto meme = std::find_if(emplois.begin(), emplois.end(),
+                                       [&](const auto &e) { return e.first->infinitif == v->infinitif; });
+        if (meme == emplois.end())
+            emplois.emplace_back(v, l.lectures);
+        else
+            meme->second |= l.lectures;
+    }
+    const auto rangs = [&](const Verbe *v) {
+        std::string n;
+        const Mot *infinitif = normaliser(v->infinitif, n) ? lx.mot(n) : nullptr;
+        return infinitif ? std::pair(infinitif->frequence, infinitif->frequenceWikipedia)
+                         : std::pair(Frequences::kInconnu, Frequences::kInconnu);
+    };
+    std::stable_sort(emplois.begin(), emplois.end(),
+                     [&](const auto &a, const auto &b) { return rangs(a.first) < rangs(b.first); });
+    return emplois;
+}
+
 QString natureVerbe(const Verbe *v)
 {
     if (!v)
@@ -158,17 +186,18 @@ QString noteDe(const Lexique &lx, const Mot &m)
     if (natures.isEmpty() && (l & AutreNature))
         natures << QStringLiteral("mot invariable");
 
-    const Verbe *v = lx.verbeDe(m);
-    if (l & Infinitif) {
-        natures << natureVerbe(v);
-    } else if (v) {
+    for (const auto &[v, lectures] : emploisVerbaux(lx, m)) {
+        if (lectures & Infinitif) {
+            natures << natureVerbe(v);
+            continue;
+        }
         // AMORTIS is both.
         QStringList formes;
-        if (l & ParticipePasse)
+        if (lectures & ParticipePasse)
             formes << QStringLiteral("participe passé");
-        if (l & ParticipePresent)
+        if (lectures & ParticipePresent)
             formes << QStringLiteral("participe présent");
-        if (l & FormePersonnelle)
+        if (lectures & FormePersonnelle)
             formes << QStringLiteral("forme conjuguée");
         if (!formes.isEmpty())
             natures << formes.join(QStringLiteral(" et ")) + deVerbe(v->infinitif);

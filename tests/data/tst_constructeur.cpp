@@ -127,6 +127,8 @@ plmnhijk po:nom is:mas is:inv
 qlmnhijk po:v1_it____a po:ipre po:3sg
 gfedcbat po:nom is:mas
 gfedcbae po:nom is:fem
+goûter/a0() po:v1_it____a
+goûter/S. po:nom is:mas
 )";
 
 Lexique lexiqueEssai()
@@ -420,12 +422,15 @@ void TestConstructeur::recettes_data()
     QTest::addRow("defective form it has") << "78d.txt" << "ABINORRT;BRAIRONT" << true;
     QTest::addRow("base form under any reading") << "4lt.txt" << "OSSU;SOUS" << true;
     QTest::addRow("past participle among short words") << "3lt.txt" << "ETU;TUE" << true;
-    QTest::addRow("imbalance, one answer") << "deseq_cons_voy.txt" << "OPQRSTU;OPQRSTU" << true;
+    QTest::addRow("imbalance, one word") << "deseq_cons_voy.txt" << "HIJKLMNP;PLMNHIJK" << true;
     QTest::addRow("imbalance, two nouns") << "deseq_cons_voy.txt" << "ABCDEFG;ABCDEFG" << false;
+    QTest::addRow("imbalance, a conjugated rival") << "deseq_cons_voy.txt" << "OPQRSTU;OPQRSTU" << false;
     QTest::addRow("front extension with another answer")
         << "rallonge_av_7a8L.txt" << "+LMNHIJK?;PLMNHIJK" << true;
     QTest::addRow("back extension with another answer")
         << "rallonge_ar_7a8L.txt" << "GFEDCBA+?;GFEDCBAT" << true;
+    QTest::addRow("back extension of the base's own verb, also a noun")
+        << "rallonge_ar_5a6L.txt" << "GOUTE+;GOUTER" << false;
     QTest::addRow("back extension that is not a plural")
         << "rallonge_ar_7a8L.txt" << "ABCDEFG+;ABCDEFGT" << true;
     QTest::addRow("plural is no extension") << "rallonge_ar_7a8L.txt" << "GFEDCBA+;GFEDCBAS" << false;

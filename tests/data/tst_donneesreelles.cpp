@@ -267,6 +267,9 @@ void TestDonneesReelles::notesEnFrancais_data()
         << "AMORTIS" << "nom masculin pluriel / participe passé et forme conjuguée d'amortir";
     QTest::addRow("a consonant") << "PLEUT" << "forme conjuguée de pleuvoir";
     QTest::addRow("a plural noun beside a base form") << "SOUS" << "nom masculin pluriel / préposition";
+    QTest::addRow("each verb its forms")
+        << "TUE" << "participe passé et forme conjuguée de tuer / participe passé de taire";
+    QTest::addRow("the commoner verb first") << "SAURAIT" << "forme conjuguée de savoir / forme conjuguée de saurer";
 }
 
 void TestDonneesReelles::notesEnFrancais()
@@ -440,6 +443,11 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("ar 5-6 not CROUP+") << "rallonge_ar_5a6L.txt" << "CROUP+;CROUPI" << false;
     QTest::addRow("ar 7-8 CELEBRE+: its plural and verb ruled out")
         << "rallonge_ar_7a8L.txt" << "CELEBRE+;CELEBRET" << true;
+    // At the back, a form of the base's own verb or entry is never the
+    // answer, even when it is a noun too.
+    QTest::addRow("ar 5-6 not MANGE+, MANGER") << "rallonge_ar_5a6L.txt" << "MANGE+;" << false;
+    QTest::addRow("ar 6-7 not CONTRA+, CONTRAT") << "rallonge_ar_6a7L.txt" << "CONTRA+;" << false;
+    QTest::addRow("ar 5-6 CARTE+, CARTER its verb's") << "rallonge_ar_5a6L.txt" << "CARTE+;CARTEL" << true;
     // Verbs: every four-letter infinitive, then the commonest of five.
     QTest::addRow("vb45 VOIR") << "vb45.txt" << "IORV;VOIR" << true;
     QTest::addRow("vb45 AGIR") << "vb45.txt" << "AGIR;AGIR" << true;
@@ -460,6 +468,9 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("vb7 RIVETER") << "vb7.txt" << "EEIRRTV;RIVETER" << true;
     QTest::addRow("vb7 SUIFFER") << "vb7.txt" << "EFFIRSU;SUIFFER" << true;
     QTest::addRow("vb7 VIANDER") << "vb7.txt" << "ADEINRV;VIANDER" << true;
+    // The dictionary tags messeoir with the first group.
+    QTest::addRow("vb7 not MESSOIR") << "vb7.txt" << "EIMORSS;" << false;
+    QTest::addRow("vb8 not MESSEOIR") << "vb8.txt" << "EEIMORSS;" << false;
     // Past participles French uses as adjectives are short words.
     QTest::addRow("3lt NEE") << "3lt.txt" << "EEN;NEE" << true;
     QTest::addRow("3lt UNI") << "3lt.txt" << "INU;UNI" << true;
@@ -476,10 +487,13 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("3lt NIE") << "3lt.txt" << "EIN;NIE" << true;
     QTest::addRow("3lt draw ESU") << "3lt.txt" << "ESU;" << true;
     QTest::addRow("3lt not a mere conjugated form") << "3lt.txt" << "FSU;" << false;
+    QTest::addRow("3lt ILE, LIE, LEI: no pronoun IEL") << "3lt.txt" << "EIL;" << true;
     // Two nouns the imbalance cannot tell apart: the draw is left out.
     QTest::addRow("deseq not ABSENTS/BESANTS") << "deseq_cons_voy.txt" << "ABENSST;" << false;
     QTest::addRow("deseq not BATARDS/TABARDS") << "deseq_cons_voy.txt" << "AABDRST;" << false;
     QTest::addRow("deseq not BACHOTS/CHABOTS") << "deseq_cons_voy.txt" << "ABCHOST;" << false;
+    QTest::addRow("deseq not EFFORTS/OFFERTS") << "deseq_cons_voy.txt" << "EFFORST;" << false;
+    QTest::addRow("deseq one word") << "deseq_cons_voy.txt" << "AEHKRSS;SHAKERS" << true;
     // A base form under any reading is a base form.
     QTest::addRow("4lt SOUS, not OSSU") << "4lt.txt" << "OSSU;SOUS" << true;
     QTest::addRow("4lt PRES, not PERS") << "4lt.txt" << "EPRS;PRES" << true;
@@ -570,7 +584,10 @@ void TestDonneesReelles::jamaisDemandes_data()
                           "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM", "FACTO", "PRIORI", "TREMENS",
                           // persons and tenses a defective verb does not have
                           "BRAIRAI", "BRAIRAIS", "BRAIRIEZ", "BRAIRAS", "BRAIRONS", "PLEUVEZ",
-                          "PLEUVONS", "CLOSONS", "ECLOSEZ"})
+                          "PLEUVONS", "CLOSONS", "ECLOSEZ", "RASSIRAS", "SAILLONS", "SAILLEZ",
+                          // an abbreviation, names of letters, pronouns the
+                          // official dictionary does not take
+                          "AV", "AE", "OE", "IEL", "IELS"})
         QTest::addRow("%s", m) << QString::fromLatin1(m);
 }
 
@@ -597,7 +614,8 @@ void TestDonneesReelles::motsDuLexique_data()
                           "ARCSIN", "COTANH", "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "YOTTABIT",
                           "OPERANDI", "VIVENDI", "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM",
                           "FACTO", "IPSO", "LOL", "BRAIRAI", "BRAIRONS", "BRAIRIEZ", "PLEUVEZ",
-                          "PLEUVONS", "CLOSONS"})
+                          "PLEUVONS", "CLOSONS", "RASSIRAS", "SAILLONS", "AV", "AE", "OE", "IEL",
+                          "IELS"})
         QTest::addRow("not %s", m) << QString::fromLatin1(m) << false;
 }
 
@@ -628,7 +646,9 @@ void TestDonneesReelles::marqueursJuges_data()
     for (const char *m : {"AVEC", "TRES", "POURTANT", "VOLONTIERS", "ALORS", "JAMAIS"})
         QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
     // A feminine or a plural in the dictionary.
-    for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS"})
+    // Feminines the dictionary keeps as entries of their own count too.
+    for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS",
+                          "PAYS", "EXPRES", "HEROS"})
         QTest::addRow("inv not %s", m) << "inv.txt" << QString::fromLatin1(m) << false;
 }
 
