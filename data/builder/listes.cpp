@@ -65,17 +65,6 @@ public:
             f(classes[i], repartitions[i]);
     }
 
-    // Of two words of one rank, x is the commoner: by the subtitles
-    // ranking; when it knows neither, by the Wikipedia ranking. Neither
-    // known by either: not commoner, so the first in alphabetical order
-    // stays.
-    static bool plusCommun(const Mot &x, const Mot &y)
-    {
-        if (x.frequence != y.frequence)
-            return x.frequence < y.frequence;
-        return x.frequenceWikipedia < y.frequenceWikipedia;
-    }
-
     // The word a single-solution list asks for when the draw makes several:
     // the lowest rank (a noun, adjective or other word in its base form
     // before an infinitive, a plural, a past participle or another
@@ -199,7 +188,7 @@ Lignes verbes(const Atelier &a, std::size_t lmin, std::size_t lmax, bool groupes
             for (int m : c.mots) {
                 const Mot &x = a.mot(m);
                 if (x.infinitif() && (!groupes12 || a.infinitifGroupes12(x))
-                    && (infinitif < 0 || Atelier::plusCommun(x, a.mot(infinitif))))
+                    && (infinitif < 0 || plusCommun(x, a.mot(infinitif))))
                     infinitif = m;
             }
             if (infinitif >= 0)
@@ -809,6 +798,13 @@ QStringList Liste::textes() const
     for (const LigneListe &l : lignes)
         t.append(l.texte());
     return t;
+}
+
+bool plusCommun(const Mot &x, const Mot &y)
+{
+    if (x.frequence != y.frequence)
+        return x.frequence < y.frequence;
+    return x.frequenceWikipedia < y.frequenceWikipedia;
 }
 
 int rang(const Mot &m)

@@ -43,6 +43,11 @@ QStringList partie(const QStringList &lignes, int nbParties, int indice);
 // letters: the rarer a draw, the smaller. Selections keep the likeliest.
 double frequenceTirage(std::string_view lettres);
 
+// Of two words, x is the commoner: by the subtitles ranking; when it knows
+// neither, by the Wikipedia ranking. Neither known by either: not commoner,
+// so the first in alphabetical order stays.
+bool plusCommun(const Mot &x, const Mot &y);
+
 // Which of a draw's words a single-solution list asks for: 0 for a noun,
 // adjective or other word in its base form under any of its readings, 1 for
 // an infinitive, 2 for a plural, 3 for a past participle, 4 for another

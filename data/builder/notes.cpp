@@ -56,14 +56,14 @@ std::vector<std::pair<const Verbe *, std::uint32_t>> emploisVerbaux(const Lexiqu
         else
             meme->second |= l.lectures;
     }
-    const auto rangs = [&](const Verbe *v) {
+    const auto infinitif = [&](const Verbe *v) {
         std::string n;
-        const Mot *infinitif = normaliser(v->infinitif, n) ? lx.mot(n) : nullptr;
-        return infinitif ? std::pair(infinitif->frequence, infinitif->frequenceWikipedia)
-                         : std::pair(Frequences::kInconnu, Frequences::kInconnu);
+        return normaliser(v->infinitif, n) ? lx.mot(n) : nullptr;
     };
-    std::stable_sort(emplois.begin(), emplois.end(),
-                     [&](const auto &a, const auto &b) { return rangs(a.first) < rangs(b.first); });
+    std::stable_sort(emplois.begin(), emplois.end(), [&](const auto &a, const auto &b) {
+        const Mot *x = infinitif(a.first), *y = infinitif(b.first);
+        return x && (!y || plusCommun(*x, *y));
+    });
     return emplois;
 }
 
