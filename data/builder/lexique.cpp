@@ -365,6 +365,13 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
 
 bool Verbe::participeInvariable() const
 {
+    // The dictionary tags these transitive, but grammars give their
+    // participle as never agreeing: il a fallu, ils ont médit d'elle,
+    // les efforts qu'il a pu, ils ont mésusé de leurs droits.
+    static const QSet<QString> jamaisAccordes = {u"falloir"_s, u"médire"_s, u"pouvoir"_s,
+                                                 u"mésuser"_s};
+    if (jamaisAccordes.contains(infinitif))
+        return true;
     // No direct object (t) and conjugated with avoir: the participle never
     // agrees, whether the verb is intransitive (dormi), takes an indirect
     // object (nui, plu, suffi) or a reflexive one that is indirect (ri,
@@ -441,15 +448,15 @@ constexpr std::pair<const char *, const char *> kDefectifs[] = {
     {"OUIR", "*"},
     {"PAITRE", "ipre iimp ifut cond spre impe ppre"},
     {"PLEUVOIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
-    {"POINDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
+    {"POINDRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
     {"QUERIR", ""},
     {"RAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
     {"RASSIR", "ppas"},
     {"RAVOIR", ""},
-    {"SAILLIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
+    {"SAILLIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
     {"SEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
     {"SOULOIR", ""},
-    {"SOURDRE", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppre"},
+    {"SOURDRE", "ipre:3s3p iimp:3s3p ppre"},
     {"SOUSTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
     {"STUPEFAIRE", "ipre:3s ppas"},
     {"TISTRE", "ppas"},
@@ -612,6 +619,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
     }
     // An entry is a lemma; the same entry with a prefix is another.
     verbesLemmes_ = verbeEntree;
+    // The entries, prefixed ones included, that give a masculine: their
+    // feminines are no base forms.
+    std::vector<char> lemmesMasculins(entrees.size(), 0);
     std::map<std::pair<std::size_t, const Affixe *>, int> lemmesPrefixes;
     // The readings by entry as the forms come: an entry's forms come
     // together, so a word met again for the same entry merges with its last
@@ -687,7 +697,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         } else {
             lectures = nature | (invariable ? Invariable : 0u);
             if (!(nature & Pluriel) || (nature & Singulier) || invariable)
-                lectures |= FormeDeBase;
+                lectures |= (nature & Feminin) && !(nature & Masculin) ? FemininSingulier : FormeDeBase;
             if (nature & Nom)
                 lectures |= ((nature & Masculin) ? NomMasculin : 0u)
                             | ((nature & Feminin) ? NomFeminin : 0u);
@@ -710,9 +720,13 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
             const auto [it, neuf] = lemmesPrefixes.try_emplace(
                 {i, o.prefixe}, int(entrees.size() + lemmesPrefixes.size()));
             lemme = it->second;
-            if (neuf)
+            if (neuf) {
                 verbesLemmes_.push_back(verbeEntree[i]);
+                lemmesMasculins.push_back(0);
+            }
         }
+        if (!me.verbe && (nature & Masculin))
+            lemmesMasculins[std::size_t(lemme)] = 1;
         const std::uint32_t detail =
             lectures | (nature & (Masculin | Feminin | Singulier | Pluriel)) | (invariable ? Invariable : 0u);
         if (std::size_t(indice) == dernierePaire.size())
@@ -745,7 +759,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         for (const Paire &p : paires)
             lectures_[std::size_t(place[std::size_t(p.mot)]++)] = p.lecture;
     }
-    marquerFormesVariables();
+    marquerFormesVariables(lemmesMasculins);
 
     for (const auto &[forme, rang] : frequences.rangs())
         if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
@@ -791,8 +805,16 @@ std::uint32_t Lexique::lectureDe(std::string_view texte, int lemme) const
     return 0;
 }
 
-void Lexique::marquerFormesVariables()
+void Lexique::marquerFormesVariables(const std::vector<char> &lemmesMasculins)
 {
+    for (std::size_t w = 0; w < mots_.size(); ++w)
+        for (int k = debutsLectures_[w]; k < debutsLectures_[w + 1]; ++k) {
+            LectureEntree &l = lectures_[std::size_t(k)];
+            if ((l.lectures & FemininSingulier) && !lemmesMasculins[std::size_t(l.lemme)]) {
+                l.lectures |= FormeDeBase;
+                mots_[w].lectures |= FormeDeBase;
+            }
+        }
     // Feminines the dictionary keeps as entries of their own (expresse,
     // héroïne, payse).
     static const std::unordered_set<std::string_view> femininsAPart = {"EXPRES", "HEROS", "PAYS"};

@@ -55,12 +55,17 @@ enum Lecture : std::uint32_t {
     ParticipeInvariable = 1u << 18, // past participle that never agrees
     NomMasculin = 1u << 19, // the gender of its noun readings
     NomFeminin = 1u << 20,
-    // A reading that is not verbal and not a plural: a singular, a word
-    // that never varies, or one without number (SOUS the preposition).
+    // A reading that is not verbal, not a plural and not the feminine of an
+    // entry that gives a masculine: a singular, a word that never varies,
+    // one without number (SOUS the preposition), a feminine noun of its own
+    // (TREVE), but not GAIE nor ACTUELLE.
     FormeDeBase = 1u << 21,
     // An entry that gives it gives other words too: a feminine, a plural
     // (CREUX and CREUSE, MISS and MISSES).
     AutresFormes = 1u << 22,
+    // A singular reading in the feminine only: a base form when its entry
+    // gives no masculine.
+    FemininSingulier = 1u << 23,
 };
 
 // A reading in the masculine singular, or one that does not vary.
@@ -120,9 +125,10 @@ struct Mot {
         return (lectures & kFormeVerbale) && !(lectures & (kNonVerbal | Infinitif));
     }
     bool infinitif() const { return lectures & Infinitif; }
-    // A noun or adjective met in the plural only: no reading of it is in
-    // its base form (PRES is the adverb too, SOUS the preposition).
-    bool plurielSeul() const { return (lectures & kNonVerbal) && !(lectures & FormeDeBase); }
+    // A noun or adjective met only as a plural or as the feminine of a
+    // masculine: no reading of it is in its base form (PRES is the adverb
+    // too, SOUS the preposition).
+    bool formeFlechie() const { return (lectures & kNonVerbal) && !(lectures & FormeDeBase); }
     // Takes no S nor E: adverbs, prepositions, conjunctions, interjections
     // and nouns or adjectives that never vary, with no verbal reading, and
     // no entry of the dictionary gives another form of them.
@@ -203,9 +209,10 @@ public:
 private:
     // What one entry says of a word, 0 when it does not give it.
     std::uint32_t lectureDe(std::string_view mot, int lemme) const;
+    // FormeDeBase of the feminines whose entry gives no masculine;
     // AutresFormes, and ParticipeInvariable taken back from participles
     // that agree under another reading.
-    void marquerFormesVariables();
+    void marquerFormesVariables(const std::vector<char> &lemmesMasculins);
 
     std::vector<Mot> mots_;
     std::vector<Verbe> verbes_;

@@ -1,5 +1,9 @@
 #include "builder/listes.h"
 
+#include "menu/aide.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -339,19 +343,41 @@ Lignes chereParPoids(const Atelier &a, std::size_t lmin, std::size_t lmax, int p
     });
 }
 
+// The draws of `longueur` letters that the help line of the "Courants"
+// quotes ("De AAAINOPR à AEGIOTUZ en passant évidemment par CEIINOPT !").
+std::set<std::string> tiragesCites(std::size_t longueur)
+{
+    std::set<std::string> r;
+    const QString aide = menu::aideTitre(QStringLiteral("formdif"), 0);
+    // Not shared: the recipes run on several threads.
+    const QRegularExpression majuscules(QStringLiteral("\\b[A-Z]+\\b"));
+    for (const QRegularExpressionMatch &m : majuscules.globalMatch(aide)) {
+        const std::string t = m.captured().toStdString();
+        if (t.size() == longueur && t == tirage(t))
+            r.insert(t);
+    }
+    return r;
+}
+
 // Common words hard to form: a noun or adjective in its base form that the
 // frequency ranking knows, the draw's only word but conjugated forms, with
-// at least as many vowels as consonants; the `total` commonest.
+// at least as many vowels as consonants; the draws the help line quotes,
+// then the commonest, `total` in all.
 Lignes courants(const Atelier &a, std::size_t longueur, std::size_t total)
 {
+    const std::set<std::string> cites = tiragesCites(longueur);
     std::vector<std::pair<int, LigneListe>> candidats;
     a.pourLesTirages(longueur, [&](const Classe &c, const Repartition &rep) {
         if (rep.nonConjugues.size() != 1)
             return;
         const Mot &m = a.mot(rep.nonConjugues.front());
-        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)) || m.frequence == Frequences::kInconnu)
+        if (rang(m) != 0 || !(m.lectures & (Nom | Adjectif)))
             return;
-        if (std::size_t(nombreVoyelles(c.tirage)) * 2 < longueur)
+        if (cites.count(c.tirage)) {
+            candidats.emplace_back(0, simple(c.tirage, m.texte)); // ranks start at 1
+            return;
+        }
+        if (m.frequence == Frequences::kInconnu || std::size_t(nombreVoyelles(c.tirage)) * 2 < longueur)
             return;
         candidats.emplace_back(m.frequence, simple(c.tirage, m.texte));
     });
@@ -423,7 +449,7 @@ Lignes rallonges(const Atelier &a, std::size_t longueur, bool avant)
         if (l.texte.size() != longueur + 1)
             continue;
         const char x = avant ? l.texte.front() : l.texte.back();
-        if (!avant && (x == 'S' || x == 'E' || !(l.lectures & kNonVerbal) || l.plurielSeul()))
+        if (!avant && (x == 'S' || x == 'E' || !(l.lectures & kNonVerbal) || l.formeFlechie()))
             continue;
         const Mot *court = a.lx.mot(std::string_view(l.texte).substr(avant ? 1 : 0, longueur));
         if (!court || (avant && !(court->lectures & kNonVerbal) && !(l.lectures & kNonVerbal))
@@ -812,7 +838,7 @@ int rang(const Mot &m)
     if (m.conjugue())
         return (m.lectures & ParticipePasse) ? 3 : 4;
     if (m.lectures & kNonVerbal)
-        return m.plurielSeul() ? 2 : 0;
+        return m.formeFlechie() ? 2 : 0;
     return m.infinitif() ? 1 : 4;
 }
 

@@ -67,6 +67,25 @@ std::vector<std::pair<const Verbe *, std::uint32_t>> emploisVerbaux(const Lexiqu
     return emplois;
 }
 
+// The dictionary tags an adjective "invariable" when its singular and
+// plural are one: KASCHER never varies, FAMEUX has FAMEUSE.
+QString nombreAdjectif(const Lexique &lx, const Mot &m)
+{
+    bool masculin = false, feminin = false;
+    for (const LectureEntree &e : lx.lectures(m)) {
+        if (!(e.lectures & Adjectif) || !(e.lectures & Invariable))
+            continue;
+        const bool mas = e.lectures & Masculin, fem = e.lectures & Feminin;
+        if (mas == fem)
+            return QStringLiteral(" invariable");
+        masculin = masculin || mas;
+        feminin = feminin || fem;
+    }
+    return masculin ? QStringLiteral(" masculin singulier et pluriel")
+           : feminin ? QStringLiteral(" féminin singulier et pluriel")
+                     : QStringLiteral(" invariable");
+}
+
 QString natureVerbe(const Verbe *v)
 {
     if (!v)
@@ -169,7 +188,7 @@ QString noteDe(const Lexique &lx, const Mot &m)
         if ((l & Pluriel) && !(l & (Singulier | Invariable)))
             natures[0] += QStringLiteral(" pluriel");
         else if ((l & Invariable) && !(l & (Singulier | Pluriel)))
-            natures[0] += QStringLiteral(" invariable");
+            natures[0] += (l & Nom) ? QStringLiteral(" invariable") : nombreAdjectif(lx, m);
     }
     if (l & Adverbe)
         natures << QStringLiteral("adverbe");
@@ -222,18 +241,28 @@ QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot
                      [](const Mot &m) { return bool(m.lectures & ParticipeInvariable); });
 }
 
-QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots)
+QStringList motsInvariables(const Lexique &lx, const std::map<QString, Liste> &listes,
+                            const std::vector<const Mot *> &mots)
 {
-    // The words that are invariable by nature (adverbs, prepositions,
-    // conjunctions, interjections) that the frequency ranking knows come
-    // first, the commonest first; then those of the lists, then the others.
+    // The badge must not miss a word the lists ask for: the answers of the
+    // list of invariable words, then the other lists' words, then the words
+    // invariable by nature (adverbs, prepositions, conjunctions,
+    // interjections) that the frequency ranking knows, the commonest first;
+    // then the likeliest others.
     std::vector<const Mot *> ordre;
+    if (const auto it = listes.find(QStringLiteral("invar.txt")); it != listes.end())
+        for (const LigneListe &l : it->second.lignes)
+            for (const std::string &s : l.solutions)
+                if (const Mot *m = lx.mot(s))
+                    ordre.push_back(m);
+    ordre.insert(ordre.end(), mots.begin(), mots.end());
+    std::vector<const Mot *> courants;
     for (const Mot &m : lx.mots())
         if (m.invariable() && (m.lectures & kMotInvariable) && m.frequence != Frequences::kInconnu)
-            ordre.push_back(&m);
-    std::sort(ordre.begin(), ordre.end(),
+            courants.push_back(&m);
+    std::sort(courants.begin(), courants.end(),
               [](const Mot *a, const Mot *b) { return a->frequence < b->frequence; });
-    ordre.insert(ordre.end(), mots.begin(), mots.end());
+    ordre.insert(ordre.end(), courants.begin(), courants.end());
     return marqueurs(lx, ordre, kMaxMotsInvariables, [](const Mot &m) { return m.invariable(); });
 }
 

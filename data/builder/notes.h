@@ -36,8 +36,10 @@ QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots)
 // of the lists first, then the likeliest.
 QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
 
-// inv.txt: invariable words, the common adverbs, prepositions, conjunctions
-// and interjections first, then those of the lists.
-QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
+// inv.txt: invariable words, those the lists ask for first (every answer
+// of "Mots invariables", then the others' words `mots`), then the common
+// adverbs, prepositions, conjunctions and interjections, then the likeliest.
+QStringList motsInvariables(const Lexique &lx, const std::map<QString, Liste> &listes,
+                            const std::vector<const Mot *> &mots);
 
 } // namespace donnees

@@ -129,6 +129,10 @@ gfedcbat po:nom is:mas
 gfedcbae po:nom is:fem
 goûter/a0() po:v1_it____a
 goûter/S. po:nom is:mas
+gai/F.() po:adj
+geai/S. po:nom is:mas
+trêve/S. po:nom is:fem
+mésuser/a0p.() po:v1__t____a
 )";
 
 Lexique lexiqueEssai()
@@ -242,8 +246,13 @@ void TestConstructeur::lectures()
     QVERIFY(mot("LMNHIJK")->conjugue());
     QVERIFY(mot("RIEN")->invariable());
     QVERIFY(!mot("TACHE")->invariable());
-    QVERIFY(mot("TUYAUX")->plurielSeul());
-    QVERIFY(!mot("TACHE")->plurielSeul());
+    QVERIFY(mot("TUYAUX")->formeFlechie());
+    QVERIFY(!mot("TACHE")->formeFlechie());
+    // The feminine of an entry that gives a masculine is no base form; a
+    // feminine noun of its own is.
+    QVERIFY(mot("GAIE")->formeFlechie());
+    QVERIFY(!mot("GAI")->formeFlechie());
+    QVERIFY(!mot("TREVE")->formeFlechie());
     // Only the participle of an intransitive-only verb is marked.
     QVERIFY(mot("RONFLE")->lectures & ParticipeInvariable);
     QVERIFY(!(mot("CHANTE")->lectures & ParticipeInvariable));
@@ -251,6 +260,7 @@ void TestConstructeur::lectures()
     QCOMPARE(noteDe(lx, *mot("TACHE")), QStringLiteral("nom féminin"));
     QCOMPARE(noteDe(lx, *mot("TACHES")), QStringLiteral("nom féminin pluriel"));
     QCOMPARE(noteDe(lx, *mot("NMLKJIH")), QStringLiteral("adjectif invariable"));
+    QCOMPARE(noteDe(lx, *mot("GRIS")), QStringLiteral("adjectif masculin singulier et pluriel")); // GRISE
     QCOMPARE(noteDe(lx, *mot("CHANTAIT")), QStringLiteral("forme conjuguée de chanter"));
     QCOMPARE(noteDe(lx, *mot("RONFLER")), QStringLiteral("verbe intransitif"));
     QCOMPARE(noteDe(lx, *mot("RIEN")), QStringLiteral("adverbe"));
@@ -258,7 +268,7 @@ void TestConstructeur::lectures()
     QCOMPARE(noteDe(lx, *mot("EMIGRAIT")), QStringLiteral("forme conjuguée d'émigrer"));
     QCOMPARE(noteDe(lx, *mot("HURLAIT")), QStringLiteral("forme conjuguée de hurler"));
     // A plural noun that is also a preposition is a base form.
-    QVERIFY(!mot("SOUS")->plurielSeul());
+    QVERIFY(!mot("SOUS")->formeFlechie());
     QCOMPARE(noteDe(lx, *mot("SOUS")), QStringLiteral("nom masculin pluriel / préposition"));
 }
 
@@ -421,6 +431,8 @@ void TestConstructeur::recettes_data()
         << "7l_duos_purs_sel.txt" << "EOPQRST;EPQRSTO;PQRSTOE" << false;
     QTest::addRow("defective form it has") << "78d.txt" << "ABINORRT;BRAIRONT" << true;
     QTest::addRow("base form under any reading") << "4lt.txt" << "OSSU;SOUS" << true;
+    QTest::addRow("a feminine is no base form") << "4lt.txt" << "AEGI;GEAI" << true;
+    QTest::addRow("a feminine is no base form, not the commoner") << "4lt.txt" << "AEGI;GAIE" << false;
     QTest::addRow("past participle among short words") << "3lt.txt" << "ETU;TUE" << true;
     QTest::addRow("imbalance, one word") << "deseq_cons_voy.txt" << "HIJKLMNP;PLMNHIJK" << true;
     QTest::addRow("imbalance, two nouns") << "deseq_cons_voy.txt" << "ABCDEFG;ABCDEFG" << false;
@@ -477,13 +489,14 @@ void TestConstructeur::notesEtMarqueurs()
     QCOMPARE(notes[i + 1], QStringLiteral("nom féminin"));
     for (const QString &n : notes)
         QVERIFY2(!n.contains(u','), qPrintable(n));
-    // Intransitive or with an indirect object only: never agrees.
+    // Intransitive or with an indirect object only: never agrees; so does
+    // mésuser's, which the dictionary tags transitive.
     // The feminine as an adjective (BOUDEE) or as a noun of the same entry
     // (EMIGREE) makes it agree; a noun's plural (MARCHES) does not.
-    QCOMPARE(participesInvariables(lx, mots), (QStringList{"MARCHE", "RONFLE", "SUCCEDE"}));
-    QVERIFY(motsInvariables(lx, mots).contains("RIEN"));
-    QVERIFY(!motsInvariables(lx, mots).contains("TACHE"));
-    QVERIFY(!motsInvariables(lx, mots).contains("GRIS")); // GRISE
+    QCOMPARE(participesInvariables(lx, mots), (QStringList{"MARCHE", "MESUSE", "RONFLE", "SUCCEDE"}));
+    QVERIFY(motsInvariables(lx, listes, mots).contains("RIEN"));
+    QVERIFY(!motsInvariables(lx, listes, mots).contains("TACHE"));
+    QVERIFY(!motsInvariables(lx, listes, mots).contains("GRIS")); // GRISE
 }
 
 void TestConstructeur::formatDesFichiers()

@@ -10,6 +10,7 @@
 #include "core/textfile.h"
 #include "drill/fichiersexercice.h"
 #include "drill/son.h"
+#include "menu/aide.h"
 #include "menu/catalogue.h"
 
 #include <QtTest>
@@ -91,6 +92,9 @@ private slots:
     void motsDuLexique();
     void marqueursJuges_data();
     void marqueursJuges();
+    void invariablesMarques();
+    void courantsCites();
+    void courantsSansFeminins();
 
 private:
     // infosouris.txt as the drills read it: word line, note line, ... up to
@@ -270,6 +274,12 @@ void TestDonneesReelles::notesEnFrancais_data()
     QTest::addRow("each verb its forms")
         << "TUE" << "participe passé et forme conjuguée de tuer / participe passé de taire";
     QTest::addRow("the commoner verb first") << "SAURAIT" << "forme conjuguée de savoir / forme conjuguée de saurer";
+    // The dictionary's "invariable" of an adjective is its number only.
+    QTest::addRow("an adjective that never varies") << "KASCHER" << "adjectif invariable";
+    QTest::addRow("an adjective that never varies, another") << "GROGGY" << "adjectif invariable";
+    for (const char *m : {"FAMEUX", "HIDEUX", "EXQUIS", "LAS", "VALEUREUX"})
+        QTest::addRow("%s has a feminine", m) << m << "adjectif masculin singulier et pluriel";
+    QTest::addRow("BIS has a feminine") << "BIS" << "adjectif masculin singulier et pluriel / adverbe";
 }
 
 void TestDonneesReelles::notesEnFrancais()
@@ -423,6 +433,13 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("vb7 EDIFIER, not DEIFIER") << "vb7.txt" << "DEEFIIR;EDIFIER" << true;
     // Common words are common.
     QTest::addRow("courants PARANOIA") << "courant_8L.txt" << "AAAINOPR;PARANOIA" << true;
+    // The help line's draws, which the ranking does not know.
+    QTest::addRow("courants ZIGOTEAU") << "courant_8L.txt" << "AEGIOTUZ;ZIGOTEAU" << true;
+    QTest::addRow("courants OPTICIEN") << "courant_8L.txt" << "CEIINOPT;OPTICIEN" << true;
+    // No feminine of a masculine.
+    QTest::addRow("courants not ABSOLUE") << "courant_7L.txt" << "ABELOSU;" << false;
+    QTest::addRow("courants not ACTUELLE") << "courant_8L.txt" << "ACEELLTU;" << false;
+    QTest::addRow("courants not MOYENNE") << "courant_7L.txt" << "EEMNNOY;" << false;
     QTest::addRow("courants not EUNECTE") << "courant_7L.txt" << "CEEENTU;EUNECTE" << false;
     QTest::addRow("courants not ANGEITE") << "courant_7L.txt" << "AEEGINT;ANGEITE" << false;
     QTest::addRow("courants not EROMENE") << "courant_7L.txt" << "EEEMNOR;EROMENE" << false;
@@ -497,6 +514,20 @@ void TestDonneesReelles::solutions_data()
     // A base form under any reading is a base form.
     QTest::addRow("4lt SOUS, not OSSU") << "4lt.txt" << "OSSU;SOUS" << true;
     QTest::addRow("4lt PRES, not PERS") << "4lt.txt" << "EPRS;PRES" << true;
+    // A feminine of a masculine is no base form; a feminine noun of its
+    // own is.
+    QTest::addRow("4lt GEAI, not GAIE") << "4lt.txt" << "AEGI;GEAI" << true;
+    QTest::addRow("4lt RUDE, not DURE") << "4lt.txt" << "DERU;RUDE" << true;
+    QTest::addRow("5lt COUDE, not DOUCE") << "5lt.txt" << "CDEOU;COUDE" << true;
+    QTest::addRow("5lt EPIER, not PERIE") << "5lt.txt" << "EEIPR;EPIER" << true;
+    QTest::addRow("5lt METRO, not MORTE") << "5lt.txt" << "EMORT;METRO" << true;
+    QTest::addRow("5lt TREVE, not VERTE") << "5lt.txt" << "EERTV;TREVE" << true;
+    QTest::addRow("5lt GESIR, not GRISE") << "5lt.txt" << "EGIRS;GESIR" << true;
+    QTest::addRow("6lc LEQUEL, not QUELLE") << "6lc.txt" << "EELLQU;LEQUEL" << true;
+    // Saillir has its passé simple, poindre and sourdre have none.
+    QTest::addRow("z7 TAILLIS beside SAILLIT and TILLAIS") << "z7.txt" << "AIILLST;TAILLIS" << true;
+    QTest::addRow("78d not POIGNIT") << "78d.txt" << "GIINOPT;" << false;
+    QTest::addRow("78d not SOURDIT") << "78d.txt" << "DIORSTU;" << false;
 }
 
 // `ligne` ending in ";" stands for any line of that draw.
@@ -608,14 +639,15 @@ void TestDonneesReelles::motsDuLexique_data()
                           "GIGAOCTET", "TAN", "OLIM", "ENVI", "TATONS", "AVEC",
                           // what defective verbs have, and a homograph of another verb
                           "BRAIRE", "BRAIT", "BRAIENT", "BRAIRA", "BRAIRONT", "PLEUT", "PLEUVENT",
-                          "CLOT", "ECLOSENT", "CHOYONS", "COURRE", "QUERIR"})
+                          "CLOT", "ECLOSENT", "CHOYONS", "COURRE", "QUERIR", "SAILLIT", "SAILLIRENT",
+                          "DISSOLUT", "SOURDENT", "SOURDAIT"})
         QTest::addRow("%s", m) << QString::fromLatin1(m) << true;
     for (const char *m : {"JANV", "AVR", "REF", "OCT", "QPCR", "MCE", "CDNA", "SIN",
                           "ARCSIN", "COTANH", "ATTOFLOPS", "EXAAMPERES", "DECAGAUSS", "YOTTABIT",
                           "OPERANDI", "VIVENDI", "THALIANA", "SATIVUM", "ZZZZ", "KSS", "MMM",
                           "FACTO", "IPSO", "LOL", "BRAIRAI", "BRAIRONS", "BRAIRIEZ", "PLEUVEZ",
                           "PLEUVONS", "CLOSONS", "RASSIRAS", "SAILLONS", "AV", "AE", "OE", "IEL",
-                          "IELS"})
+                          "IELS", "POIGNIT", "POIGNIRENT", "SOURDIT", "SOURDIRENT"})
         QTest::addRow("not %s", m) << QString::fromLatin1(m) << false;
 }
 
@@ -635,16 +667,20 @@ void TestDonneesReelles::marqueursJuges_data()
     // indirect objects.
     // A noun of another entry spelt like its feminine (DUREE, RIE), or a
     // noun's plural (MARCHES), does not make it agree.
+    // The dictionary tags falloir, médire, pouvoir and mésuser transitive.
     for (const char *m : {"NUI", "PLU", "RI", "SOURI", "SUFFI", "DORMI", "MENTI", "SUCCEDE", "DURE",
-                          "MARCHE", "ETE", "REGNE"})
+                          "MARCHE", "ETE", "REGNE", "FALLU", "MEDIT", "PU", "MESUSE"})
         QTest::addRow("vbi %s", m) << "vbi.txt" << QString::fromLatin1(m) << true;
     // Participles that agree: a transitive verb, être, or another entry
     // giving the feminine as a participle, an adjective or a noun.
     for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE", "ECLOS", "EMIGRE", "IMMIGRE",
                           "TREPASSE", "RESSORTI", "PECHE", "RODE", "GREVE", "BAILLE", "CRANE", "BRUI"})
         QTest::addRow("vbi not %s", m) << "vbi.txt" << QString::fromLatin1(m) << false;
-    for (const char *m : {"AVEC", "TRES", "POURTANT", "VOLONTIERS", "ALORS", "JAMAIS"})
+    // The words the lists ask for before those they do not.
+    for (const char *m : {"AVEC", "TRES", "POURTANT", "ALORS", "JAMAIS", "AGILEMENT", "ALTER", "BIGREMENT",
+                          "GROGGY", "KITSCH"})
         QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
+    QTest::addRow("inv not PUBLIQUEMENT, no list asks it") << "inv.txt" << "PUBLIQUEMENT" << false;
     // A feminine or a plural in the dictionary.
     // Feminines the dictionary keeps as entries of their own count too.
     for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS",
@@ -658,6 +694,59 @@ void TestDonneesReelles::marqueursJuges()
     QFETCH(QString, mot);
     QFETCH(bool, present);
     QCOMPARE(lire("listes/" + fichier).contains(mot), present);
+}
+
+// Every answer of "Mots invariables" shows its badge.
+void TestDonneesReelles::invariablesMarques()
+{
+    const QStringList inv = lire("listes/inv.txt");
+    QStringList sansBadge;
+    for (const QString &ligne : lire("listes/invar.txt"))
+        if (const QString mot = ligne.section(u';', 1, 1); !inv.contains(mot))
+            sansBadge << mot;
+    QVERIFY2(sansBadge.isEmpty(), qPrintable(QString::number(sansBadge.size()) + u' ' + sansBadge.join(u' ')));
+}
+
+// The draws the help line of the "Courants" quotes are in their list.
+void TestDonneesReelles::courantsCites()
+{
+    const QString aide = menu::aideTitre("formdif", 2);
+    static const QRegularExpression tirages(QStringLiteral("\\b[A-Z]{6,9}\\b"));
+    int cites = 0;
+    for (const QRegularExpressionMatch &m : tirages.globalMatch(aide)) {
+        const QString tirage = m.captured();
+        const QStringList lignes = lire(QStringLiteral("listes/courant_%1L.txt").arg(tirage.size()));
+        QVERIFY2(std::any_of(lignes.begin(), lignes.end(), [&](const QString &l) { return l.startsWith(tirage + u';'); }),
+                 qPrintable(tirage));
+        ++cites;
+    }
+    QCOMPARE(cites, 3);
+}
+
+// No answer of the "Courants" is only the feminine of a word of its own
+// entry (ABSOLUE of absolu); a feminine noun that is an entry of its own
+// (TREVE, GRATUITE beside gratuit) may be one.
+void TestDonneesReelles::courantsSansFeminins()
+{
+    QStringList feminins;
+    for (int n = 6; n <= 9; ++n)
+        for (const QString &ligne : lire(QStringLiteral("listes/courant_%1L.txt").arg(n))) {
+            const std::string mot = ligne.section(u';', 1, 1).toStdString();
+            const Mot *m = lexique_.mot(mot);
+            QVERIFY(m);
+            const Mot *masculin = lexique_.mot(mot.substr(0, mot.size() - 1));
+            if (mot.back() != 'E' || !masculin)
+                continue;
+            const auto duMasculin = [&](const LectureEntree &l) {
+                const auto k = lexique_.lectures(*masculin);
+                return std::any_of(k.begin(), k.end(), [&](const LectureEntree &x) { return x.lemme == l.lemme; });
+            };
+            const auto lectures = lexique_.lectures(*m);
+            if (std::none_of(lectures.begin(), lectures.end(),
+                             [&](const LectureEntree &l) { return (l.lectures & kNonVerbal) && !duMasculin(l); }))
+                feminins << QString::fromStdString(mot);
+        }
+    QVERIFY2(feminins.isEmpty(), qPrintable(QString::number(feminins.size()) + u' ' + feminins.join(u' ')));
 }
 
 QTEST_MAIN(TestDonneesReelles)
