@@ -26,28 +26,40 @@ paquets_manquants() {
     done
 }
 
-# Installs what is missing as root, non-interactively; as another user, prints
-# the line to run and fails.
+# Whether packages can be installed here: as root, or through sudo.
+peut_installer() {
+    [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
+# Installs what is missing, non-interactively: as root directly (a root
+# login or a container often has no sudo), otherwise through sudo, which is
+# then asked for apt-get alone. Without either, prints the line to run as
+# root and fails.
 installer_paquets() {
     local manquants
     mapfile -t manquants < <(paquets_manquants)
     if [ "${#manquants[@]}" -eq 0 ]; then
         return 0
     fi
+    local root=()
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Paquets manquants. Installez-les d'abord (en root) :" >&2
-        echo "sudo apt-get install -y --no-install-recommends ${manquants[*]}" >&2
-        return 1
+        if ! command -v sudo >/dev/null; then
+            echo "Paquets manquants. Installez-les d'abord en root, puis relancez :" >&2
+            echo "apt-get install -y --no-install-recommends ${manquants[*]}" >&2
+            return 1
+        fi
+        root=(sudo)
     fi
     echo "Installation de : ${manquants[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update </dev/null
-    apt-get install -y --no-install-recommends "${manquants[@]}" </dev/null
+    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+    "${root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${manquants[@]}" </dev/null
 }
 
-# Installs what is missing; then, when started through sudo, runs the calling
-# script again as the user who asked, since only the packages need root (a
-# build folder or working folder owned by root would lock the user out).
+# Installs what is missing; then, when started through sudo all the same,
+# runs the calling script again as the user who asked, since only the
+# packages need root (a build folder or working folder owned by root would
+# lock the user out).
 installer_puis_redescendre() {
     local script="$1" depot
     depot="$(cd "$(dirname "$script")/.." && pwd)"

@@ -20,7 +20,7 @@ if [ -x "$DEPOT/build/data/varlune-data" ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "Aucun écran graphique (DISPLAY vide) : lancez « bash scripts/run.sh » depuis la session graphique, ou « sudo -E »." >&2
+    echo "Aucun écran graphique (DISPLAY vide) : lancez « bash scripts/run.sh » depuis la session graphique." >&2
     exit 1
 fi
 cd "$TRAVAIL"

@@ -7,8 +7,9 @@ set -euo pipefail
 DEPOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/paquets.sh
 source "$DEPOT/scripts/paquets.sh"
-# Root installs the fuzzing tools too; a user without them only skips fuzzing.
-if [ "$(id -u)" -eq 0 ]; then PAQUETS+=("${PAQUETS_TESTS[@]}"); fi
+# Where packages can be installed, the fuzzing tools are installed too; a
+# user who cannot only skips fuzzing.
+if peut_installer; then PAQUETS+=("${PAQUETS_TESTS[@]}"); fi
 installer_puis_redescendre "$DEPOT/scripts/test.sh"
 
 cmake -S "$DEPOT" -B "$DEPOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
