@@ -509,6 +509,25 @@ const FormesDefectif *formesDefectif(const QString &infinitif)
     return it == table.end() ? nullptr : &it->second;
 }
 
+bool nomFemininAPart(std::string_view mot)
+{
+    static const std::unordered_set<std::string_view> e = {
+        "AGRAFEUSE", "AUBAINE", "BIENVENUE", "BOULETTE", "CAFETIERE", "CAPITALE", "CARRIERE",
+        "COIFFEUSE", "CONDUITE", "COUVERTE", "CROISEE", "FAUCHEUSE", "FINE", "FONDUE", "FOREUSE",
+        "FOURRIERE", "GENERALE", "IMPERIALE", "INDIENNE", "INITIALE", "LIMOUSINE", "MENAGERE",
+        "MORALE", "MOTRICE", "MOYENNE", "MUTUELLE", "NOUVELLE", "PAIRE", "PANIERE", "PERCEUSE",
+        "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE", "RONDE", "ROTATIVE", "TAUPIERE",
+        "TOMBEE", "TONDEUSE"};
+    return e.count(mot) > 0;
+}
+
+bool femininDeMasculin(std::string_view mot)
+{
+    static const std::unordered_set<std::string_view> e = {"CLOWNESSE", "COPINE", "FAVORITE",
+                                                           "JUNIORE", "PARENTE"};
+    return e.count(mot) > 0;
+}
+
 Cle cleMot(std::string_view mot)
 {
     Cle c = 0;
@@ -807,19 +826,42 @@ std::uint32_t Lexique::lectureDe(std::string_view texte, int lemme) const
 
 void Lexique::marquerFormesVariables(const std::vector<char> &lemmesMasculins)
 {
-    for (std::size_t w = 0; w < mots_.size(); ++w)
+    for (std::size_t w = 0; w < mots_.size(); ++w) {
+        Mot &m = mots_[w];
+        // A listed feminine, or its plural.
+        const std::string_view t = m.texte;
+        const auto liste = [&](bool (*dansLaListe)(std::string_view), std::uint32_t l) {
+            const bool pluriel = (l & Pluriel) && !(l & (Singulier | Invariable)) && t.back() == 'S';
+            return (l & Nom) && dansLaListe(pluriel ? t.substr(0, t.size() - 1) : t);
+        };
+        bool flechie = false, pluriel = false;
         for (int k = debutsLectures_[w]; k < debutsLectures_[w + 1]; ++k) {
             LectureEntree &l = lectures_[std::size_t(k)];
-            if ((l.lectures & FemininSingulier) && !lemmesMasculins[std::size_t(l.lemme)]) {
+            const bool feminin = (l.lectures & Feminin) && !(l.lectures & Masculin);
+            const bool deMasculin = feminin
+                                    && (lemmesMasculins[std::size_t(l.lemme)]
+                                            ? !liste(nomFemininAPart, l.lectures)
+                                            : liste(femininDeMasculin, l.lectures));
+            if (!(l.lectures & kNonVerbal) || (l.lectures & FormeDeBase))
+                continue;
+            if ((l.lectures & FemininSingulier) && !deMasculin) {
                 l.lectures |= FormeDeBase;
-                mots_[w].lectures |= FormeDeBase;
+                m.lectures |= FormeDeBase;
+            } else if ((l.lectures & FemininSingulier) || !deMasculin) {
+                flechie = true; // GAIE, GEAIS
+            } else {
+                pluriel = true; // GAIES
             }
         }
-    // Feminines the dictionary keeps as entries of their own (expresse,
-    // héroïne, payse).
-    static const std::unordered_set<std::string_view> femininsAPart = {"EXPRES", "HEROS", "PAYS"};
+        if (pluriel && !flechie)
+            m.lectures |= PlurielDeFeminin;
+    }
+    // Other forms the dictionary keeps as entries of their own (expresse,
+    // héroïne, payse, lamineuse, kibboutzim).
+    static const std::unordered_set<std::string_view> formesAPart = {"EXPRES", "HEROS", "PAYS",
+                                                                     "LAMINEUX", "KIBBOUTZ"};
     for (Mot &m : mots_) {
-        if (femininsAPart.count(m.texte))
+        if (formesAPart.count(m.texte))
             m.lectures |= AutresFormes;
         for (const LectureEntree &l : lectures(m)) {
             // CREUX, whose adjective gives CREUSE; MISS and MISSES.

@@ -66,6 +66,9 @@ enum Lecture : std::uint32_t {
     // A singular reading in the feminine only: a base form when its entry
     // gives no masculine.
     FemininSingulier = 1u << 23,
+    // Met only as the plural of the feminine of a masculine (GAIES): asked
+    // after the plurals and feminines (GEAIS).
+    PlurielDeFeminin = 1u << 24,
 };
 
 // A reading in the masculine singular, or one that does not vary.
@@ -139,6 +142,14 @@ struct Mot {
         return lectures & (kMotInvariable | Invariable);
     }
 };
+
+// Feminine nouns that general dictionaries give as entries of their own,
+// with a sense of their own, where this dictionary folds them into a
+// masculine's entry (la paire beside pair, la ronde beside rond): base forms.
+bool nomFemininAPart(std::string_view mot);
+// Feminines this dictionary keeps as entries of their own that general
+// dictionaries give with their masculine (copain, copine): no base forms.
+bool femininDeMasculin(std::string_view mot);
 
 // A word of up to 15 letters packed in 5 bits a letter: a key that hashes
 // and compares at once, for the ~400,000 words the dictionary unfolds into.

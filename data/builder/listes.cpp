@@ -70,10 +70,10 @@ public:
     }
 
     // The word a single-solution list asks for when the draw makes several:
-    // the lowest rank (a noun, adjective or other word in its base form
-    // before an infinitive, a plural, a past participle or another
-    // conjugated form), then the commoner word (plusCommun), then the first
-    // in alphabetical order (the draw's words are in that order).
+    // the lowest rank (rang: a word in its base form before an infinitive,
+    // a plural or a feminine, a past participle or another conjugated form),
+    // then the commoner word (plusCommun), then the first in alphabetical
+    // order (the draw's words are in that order).
     int motChoisi(const Classe &c) const
     {
         int meilleur = -1, rangMin = 99;
@@ -836,10 +836,10 @@ bool plusCommun(const Mot &x, const Mot &y)
 int rang(const Mot &m)
 {
     if (m.conjugue())
-        return (m.lectures & ParticipePasse) ? 3 : 4;
+        return (m.lectures & ParticipePasse) ? 4 : 5;
     if (m.lectures & kNonVerbal)
-        return m.formeFlechie() ? 2 : 0;
-    return m.infinitif() ? 1 : 4;
+        return !m.formeFlechie() ? 0 : (m.lectures & PlurielDeFeminin) ? 3 : 2;
+    return m.infinitif() ? 1 : 5;
 }
 
 double frequenceTirage(std::string_view lettres)

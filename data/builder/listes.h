@@ -50,8 +50,9 @@ bool plusCommun(const Mot &x, const Mot &y);
 
 // Which of a draw's words a single-solution list asks for: 0 for a noun,
 // adjective or other word in its base form under any of its readings, 1 for
-// an infinitive, 2 for a plural or the feminine of a masculine, 3 for a past
-// participle, 4 for another conjugated form.
+// an infinitive, 2 for a plural or the feminine of a masculine, 3 for the
+// plural of such a feminine, 4 for a past participle, 5 for another
+// conjugated form.
 int rang(const Mot &m);
 
 } // namespace donnees

@@ -46,6 +46,12 @@ SFX F. 0 0 s is:mas is:inv
 SFX F. 0 0 [^s] is:mas is:sg
 SFX F. 0 e . is:fem is:sg
 
+SFX G. Y 4
+SFX G. 0 0 . is:mas is:sg
+SFX G. 0 s . is:mas is:pl
+SFX G. 0 e . is:fem is:sg
+SFX G. 0 es . is:fem is:pl
+
 SFX b3 Y 4
 SFX b3 re re re po:infi
 SFX b3 re ra re po:ifut po:3sg
@@ -129,9 +135,11 @@ gfedcbat po:nom is:mas
 gfedcbae po:nom is:fem
 goûter/a0() po:v1_it____a
 goûter/S. po:nom is:mas
-gai/F.() po:adj
+gai/G.() po:adj
 geai/S. po:nom is:mas
 trêve/S. po:nom is:fem
+pair/G.() po:nom po:adj
+épair/S. po:nom is:mas
 mésuser/a0p.() po:v1__t____a
 )";
 
@@ -249,10 +257,13 @@ void TestConstructeur::lectures()
     QVERIFY(mot("TUYAUX")->formeFlechie());
     QVERIFY(!mot("TACHE")->formeFlechie());
     // The feminine of an entry that gives a masculine is no base form; a
-    // feminine noun of its own is.
+    // feminine noun of its own is, and so is one with a sense of its own
+    // that the dictionary folds into a masculine's entry (la paire).
     QVERIFY(mot("GAIE")->formeFlechie());
     QVERIFY(!mot("GAI")->formeFlechie());
     QVERIFY(!mot("TREVE")->formeFlechie());
+    QVERIFY(!mot("PAIRE")->formeFlechie());
+    QVERIFY(mot("PAIRES")->formeFlechie());
     // Only the participle of an intransitive-only verb is marked.
     QVERIFY(mot("RONFLE")->lectures & ParticipeInvariable);
     QVERIFY(!(mot("CHANTE")->lectures & ParticipeInvariable));
@@ -433,6 +444,8 @@ void TestConstructeur::recettes_data()
     QTest::addRow("base form under any reading") << "4lt.txt" << "OSSU;SOUS" << true;
     QTest::addRow("a feminine is no base form") << "4lt.txt" << "AEGI;GEAI" << true;
     QTest::addRow("a feminine is no base form, not the commoner") << "4lt.txt" << "AEGI;GAIE" << false;
+    QTest::addRow("the plural of a feminine after a plural") << "5lt.txt" << "AEGIS;GEAIS" << true;
+    QTest::addRow("a feminine noun with a sense of its own") << "5lt.txt" << "AEIPR;PAIRE" << true;
     QTest::addRow("past participle among short words") << "3lt.txt" << "ETU;TUE" << true;
     QTest::addRow("imbalance, one word") << "deseq_cons_voy.txt" << "HIJKLMNP;PLMNHIJK" << true;
     QTest::addRow("imbalance, two nouns") << "deseq_cons_voy.txt" << "ABCDEFG;ABCDEFG" << false;

@@ -280,6 +280,7 @@ void TestDonneesReelles::notesEnFrancais_data()
     for (const char *m : {"FAMEUX", "HIDEUX", "EXQUIS", "LAS", "VALEUREUX"})
         QTest::addRow("%s has a feminine", m) << m << "adjectif masculin singulier et pluriel";
     QTest::addRow("BIS has a feminine") << "BIS" << "adjectif masculin singulier et pluriel / adverbe";
+    QTest::addRow("a masculine alone") << "GREGEOIS" << "adjectif masculin singulier et pluriel";
 }
 
 void TestDonneesReelles::notesEnFrancais()
@@ -436,10 +437,14 @@ void TestDonneesReelles::solutions_data()
     // The help line's draws, which the ranking does not know.
     QTest::addRow("courants ZIGOTEAU") << "courant_8L.txt" << "AEGIOTUZ;ZIGOTEAU" << true;
     QTest::addRow("courants OPTICIEN") << "courant_8L.txt" << "CEIINOPT;OPTICIEN" << true;
-    // No feminine of a masculine.
+    // No feminine of a masculine, but feminine nouns of their own.
     QTest::addRow("courants not ABSOLUE") << "courant_7L.txt" << "ABELOSU;" << false;
     QTest::addRow("courants not ACTUELLE") << "courant_8L.txt" << "ACEELLTU;" << false;
-    QTest::addRow("courants not MOYENNE") << "courant_7L.txt" << "EEMNNOY;" << false;
+    QTest::addRow("courants not COPINE") << "courant_6L.txt" << "CEINOP;" << false;
+    QTest::addRow("courants FONDUE") << "courant_6L.txt" << "DEFNOU;FONDUE" << true;
+    QTest::addRow("courants MOYENNE") << "courant_7L.txt" << "EEMNNOY;MOYENNE" << true;
+    QTest::addRow("courants CARRIERE") << "courant_8L.txt" << "ACEEIRRR;CARRIERE" << true;
+    QTest::addRow("courants TONDEUSE") << "courant_8L.txt" << "DEENOSTU;TONDEUSE" << true;
     QTest::addRow("courants not EUNECTE") << "courant_7L.txt" << "CEEENTU;EUNECTE" << false;
     QTest::addRow("courants not ANGEITE") << "courant_7L.txt" << "AEEGINT;ANGEITE" << false;
     QTest::addRow("courants not EROMENE") << "courant_7L.txt" << "EEEMNOR;EROMENE" << false;
@@ -524,6 +529,11 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("5lt TREVE, not VERTE") << "5lt.txt" << "EERTV;TREVE" << true;
     QTest::addRow("5lt GESIR, not GRISE") << "5lt.txt" << "EGIRS;GESIR" << true;
     QTest::addRow("6lc LEQUEL, not QUELLE") << "6lc.txt" << "EELLQU;LEQUEL" << true;
+    QTest::addRow("5lt GEAIS, not GAIES") << "5lt.txt" << "AEGIS;GEAIS" << true;
+    QTest::addRow("6lc AZINES, not NAZIES") << "6lc.txt" << "AEINSZ;AZINES" << true;
+    QTest::addRow("5lt PAIRE, not EPAIR") << "5lt.txt" << "AEIPR;PAIRE" << true;
+    QTest::addRow("5lt RONDE, not DRONE") << "5lt.txt" << "DENOR;RONDE" << true;
+    QTest::addRow("4lt FINE, not NIFE") << "4lt.txt" << "EFIN;FINE" << true;
     // Saillir has its passé simple, poindre and sourdre have none.
     QTest::addRow("z7 TAILLIS beside SAILLIT and TILLAIS") << "z7.txt" << "AIILLST;TAILLIS" << true;
     QTest::addRow("78d not POIGNIT") << "78d.txt" << "GIINOPT;" << false;
@@ -684,7 +694,7 @@ void TestDonneesReelles::marqueursJuges_data()
     // A feminine or a plural in the dictionary.
     // Feminines the dictionary keeps as entries of their own count too.
     for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS",
-                          "PAYS", "EXPRES", "HEROS"})
+                          "PAYS", "EXPRES", "HEROS", "LAMINEUX", "KIBBOUTZ"})
         QTest::addRow("inv not %s", m) << "inv.txt" << QString::fromLatin1(m) << false;
 }
 
@@ -725,7 +735,8 @@ void TestDonneesReelles::courantsCites()
 
 // No answer of the "Courants" is only the feminine of a word of its own
 // entry (ABSOLUE of absolu); a feminine noun that is an entry of its own
-// (TREVE, GRATUITE beside gratuit) may be one.
+// (TREVE, GRATUITE beside gratuit), or that has a sense of its own
+// (MOYENNE), may be one.
 void TestDonneesReelles::courantsSansFeminins()
 {
     QStringList feminins;
@@ -735,7 +746,7 @@ void TestDonneesReelles::courantsSansFeminins()
             const Mot *m = lexique_.mot(mot);
             QVERIFY(m);
             const Mot *masculin = lexique_.mot(mot.substr(0, mot.size() - 1));
-            if (mot.back() != 'E' || !masculin)
+            if (mot.back() != 'E' || !masculin || nomFemininAPart(mot))
                 continue;
             const auto duMasculin = [&](const LectureEntree &l) {
                 const auto k = lexique_.lectures(*masculin);
