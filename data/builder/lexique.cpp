@@ -524,7 +524,7 @@ bool nomFemininAPart(std::string_view mot)
 bool femininDeMasculin(std::string_view mot)
 {
     static const std::unordered_set<std::string_view> e = {"CLOWNESSE", "COPINE", "FAVORITE",
-                                                           "JUNIORE", "PARENTE"};
+                                                           "JUNIORE"};
     return e.count(mot) > 0;
 }
 
@@ -832,28 +832,36 @@ void Lexique::marquerFormesVariables(const std::vector<char> &lemmesMasculins)
         const std::string_view t = m.texte;
         const auto liste = [&](bool (*dansLaListe)(std::string_view), std::uint32_t l) {
             const bool pluriel = (l & Pluriel) && !(l & (Singulier | Invariable)) && t.back() == 'S';
-            return (l & Nom) && dansLaListe(pluriel ? t.substr(0, t.size() - 1) : t);
+            return dansLaListe(pluriel ? t.substr(0, t.size() - 1) : t);
         };
-        bool flechie = false, pluriel = false;
+        bool base = false, flechie = false, pluriel = false;
         for (int k = debutsLectures_[w]; k < debutsLectures_[w + 1]; ++k) {
             LectureEntree &l = lectures_[std::size_t(k)];
-            const bool feminin = (l.lectures & Feminin) && !(l.lectures & Masculin);
-            const bool deMasculin = feminin
-                                    && (lemmesMasculins[std::size_t(l.lemme)]
-                                            ? !liste(nomFemininAPart, l.lectures)
-                                            : liste(femininDeMasculin, l.lectures));
-            if (!(l.lectures & kNonVerbal) || (l.lectures & FormeDeBase))
+            if (!(l.lectures & kNonVerbal))
                 continue;
-            if ((l.lectures & FemininSingulier) && !deMasculin) {
+            // COPINE under any reading, FAVORITE the adjective too.
+            const bool ecarte = liste(femininDeMasculin, l.lectures);
+            const bool feminin = (l.lectures & Feminin) && !(l.lectures & Masculin);
+            const bool deMasculin =
+                ecarte
+                || (feminin && lemmesMasculins[std::size_t(l.lemme)]
+                    && !((l.lectures & Nom) && liste(nomFemininAPart, l.lectures)));
+            if (ecarte)
+                l.lectures &= ~std::uint32_t(FormeDeBase);
+            else if ((l.lectures & FemininSingulier) && !deMasculin)
                 l.lectures |= FormeDeBase;
-                m.lectures |= FormeDeBase;
-            } else if ((l.lectures & FemininSingulier) || !deMasculin) {
-                flechie = true; // GAIE, GEAIS
-            } else {
+            const bool auPluriel = (l.lectures & Pluriel) && !(l.lectures & (Singulier | Invariable));
+            if (l.lectures & FormeDeBase)
+                base = true;
+            else if (auPluriel && deMasculin)
                 pluriel = true; // GAIES
-            }
+            else
+                flechie = true; // GAIE, GEAIS
         }
-        if (pluriel && !flechie)
+        m.lectures &= ~std::uint32_t(FormeDeBase | PlurielDeFeminin);
+        if (base)
+            m.lectures |= FormeDeBase;
+        else if (pluriel && !flechie)
             m.lectures |= PlurielDeFeminin;
     }
     // Other forms the dictionary keeps as entries of their own (expresse,

@@ -148,7 +148,8 @@ struct Mot {
 // masculine's entry (la paire beside pair, la ronde beside rond): base forms.
 bool nomFemininAPart(std::string_view mot);
 // Feminines this dictionary keeps as entries of their own that general
-// dictionaries give with their masculine (copain, copine): no base forms.
+// dictionaries give with their masculine (copain, copine; favori,
+// favorite): no base forms under any reading.
 bool femininDeMasculin(std::string_view mot);
 
 // A word of up to 15 letters packed in 5 bits a letter: a key that hashes
@@ -216,6 +217,8 @@ public:
     std::span<const LectureEntree> lectures(const Mot &m) const;
     // The verb of an entry, or null.
     const Verbe *verbeDuLemme(int lemme) const;
+    // Whether an entry gives more than one word (CREUX and CREUSE).
+    bool donneAutresFormes(int lemme) const { return formesLemmes_[std::size_t(lemme)] > 1; }
 
 private:
     // What one entry says of a word, 0 when it does not give it.

@@ -67,23 +67,35 @@ std::vector<std::pair<const Verbe *, std::uint32_t>> emploisVerbaux(const Lexiqu
     return emplois;
 }
 
-// The dictionary tags an adjective "invariable" when its singular and
-// plural are one: KASCHER never varies, FAMEUX has FAMEUSE.
-QString nombreAdjectif(const Lexique &lx, const Mot &m)
+// The number of the word's first nature, noun or adjective, from that
+// nature's readings alone: SOUS is a plural noun beside its preposition,
+// DIVERS a masculine adjective beside a plural determiner. The dictionary
+// tags "invariable" what is the same in the singular and the plural: an
+// adjective that never varies is one (KASCHER), a masculine one is not
+// (FAMEUX, FAMEUSE), nor one whose entry gives a plural all the same.
+QString nombre(const Lexique &lx, const Mot &m, std::uint32_t nature)
 {
-    bool masculin = false, feminin = false;
+    bool pluriel = true, invariable = true, masculin = false, feminin = false, fixe = false;
     for (const LectureEntree &e : lx.lectures(m)) {
-        if (!(e.lectures & Adjectif) || !(e.lectures & Invariable))
+        const std::uint32_t l = e.lectures;
+        if (!(l & nature))
             continue;
-        const bool mas = e.lectures & Masculin, fem = e.lectures & Feminin;
-        if (mas == fem)
-            return QStringLiteral(" invariable");
-        masculin = masculin || mas;
-        feminin = feminin || fem;
+        pluriel = pluriel && (l & Pluriel) && !(l & (Singulier | Invariable));
+        invariable = invariable && (l & Invariable) && !(l & (Singulier | Pluriel));
+        const bool mas = l & Masculin, fem = l & Feminin;
+        if (nature == Nom || mas == fem)
+            fixe = fixe || nature == Nom || !lx.donneAutresFormes(e.lemme);
+        masculin = masculin || (mas && !fem);
+        feminin = feminin || (fem && !mas);
     }
-    return masculin ? QStringLiteral(" masculin singulier et pluriel")
-           : feminin ? QStringLiteral(" féminin singulier et pluriel")
-                     : QStringLiteral(" invariable");
+    if (pluriel)
+        return QStringLiteral(" pluriel");
+    if (!invariable)
+        return {};
+    return fixe       ? QStringLiteral(" invariable")
+           : masculin ? QStringLiteral(" masculin singulier et pluriel")
+           : feminin  ? QStringLiteral(" féminin singulier et pluriel")
+                      : QString();
 }
 
 QString natureVerbe(const Verbe *v)
@@ -182,14 +194,9 @@ QString noteDe(const Lexique &lx, const Mot &m)
     }
     if (l & Adjectif)
         natures << QStringLiteral("adjectif");
-    // Number goes with the first noun or adjective: SOUS is a plural noun
-    // beside its preposition.
-    if (!natures.isEmpty()) {
-        if ((l & Pluriel) && !(l & (Singulier | Invariable)))
-            natures[0] += QStringLiteral(" pluriel");
-        else if ((l & Invariable) && !(l & (Singulier | Pluriel)))
-            natures[0] += (l & Nom) ? QStringLiteral(" invariable") : nombreAdjectif(lx, m);
-    }
+    // Number goes with the first noun or adjective.
+    if (!natures.isEmpty())
+        natures[0] += nombre(lx, m, (l & Nom) ? Nom : Adjectif);
     if (l & Adverbe)
         natures << QStringLiteral("adverbe");
     if (l & Preposition)

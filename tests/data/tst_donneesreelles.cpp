@@ -281,6 +281,11 @@ void TestDonneesReelles::notesEnFrancais_data()
         QTest::addRow("%s has a feminine", m) << m << "adjectif masculin singulier et pluriel";
     QTest::addRow("BIS has a feminine") << "BIS" << "adjectif masculin singulier et pluriel / adverbe";
     QTest::addRow("a masculine alone") << "GREGEOIS" << "adjectif masculin singulier et pluriel";
+    QTest::addRow("tagged invariable with a plural") << "MONOVOIE" << "adjectif";
+    // Number from the first nature's own readings.
+    QTest::addRow("beside a plural determiner")
+        << "DIVERS" << "adjectif masculin singulier et pluriel / déterminant";
+    QTest::addRow("a plural noun beside an adjective") << "PIEUX" << "nom masculin pluriel / adjectif";
 }
 
 void TestDonneesReelles::notesEnFrancais()
@@ -441,6 +446,7 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("courants not ABSOLUE") << "courant_7L.txt" << "ABELOSU;" << false;
     QTest::addRow("courants not ACTUELLE") << "courant_8L.txt" << "ACEELLTU;" << false;
     QTest::addRow("courants not COPINE") << "courant_6L.txt" << "CEINOP;" << false;
+    QTest::addRow("courants not FAVORITE") << "courant_8L.txt" << "AEFIORTV;" << false;
     QTest::addRow("courants FONDUE") << "courant_6L.txt" << "DEFNOU;FONDUE" << true;
     QTest::addRow("courants MOYENNE") << "courant_7L.txt" << "EEMNNOY;MOYENNE" << true;
     QTest::addRow("courants CARRIERE") << "courant_8L.txt" << "ACEEIRRR;CARRIERE" << true;
