@@ -41,15 +41,13 @@ installer_paquets() {
     if [ "${#manquants[@]}" -eq 0 ]; then
         return 0
     fi
-    local root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Paquets manquants. Installez-les d'abord en root, puis relancez :" >&2
-            echo "apt-get install -y --no-install-recommends ${manquants[*]}" >&2
-            return 1
-        fi
-        root=(sudo)
+    if ! peut_installer; then
+        echo "Paquets manquants. Installez-les d'abord en root, puis relancez :" >&2
+        echo "apt-get install -y --no-install-recommends ${manquants[*]}" >&2
+        return 1
     fi
+    local root=()
+    if [ "$(id -u)" -ne 0 ]; then root=(sudo); fi
     echo "Installation de : ${manquants[*]}"
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive \

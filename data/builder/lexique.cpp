@@ -638,9 +638,6 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
     }
     // An entry is a lemma; the same entry with a prefix is another.
     verbesLemmes_ = verbeEntree;
-    // The entries, prefixed ones included, that give a masculine: their
-    // feminines are no base forms.
-    std::vector<char> lemmesMasculins(entrees.size(), 0);
     std::map<std::pair<std::size_t, const Affixe *>, int> lemmesPrefixes;
     // The readings by entry as the forms come: an entry's forms come
     // together, so a word met again for the same entry merges with its last
@@ -739,13 +736,9 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
             const auto [it, neuf] = lemmesPrefixes.try_emplace(
                 {i, o.prefixe}, int(entrees.size() + lemmesPrefixes.size()));
             lemme = it->second;
-            if (neuf) {
+            if (neuf)
                 verbesLemmes_.push_back(verbeEntree[i]);
-                lemmesMasculins.push_back(0);
-            }
         }
-        if (!me.verbe && (nature & Masculin))
-            lemmesMasculins[std::size_t(lemme)] = 1;
         const std::uint32_t detail =
             lectures | (nature & (Masculin | Feminin | Singulier | Pluriel)) | (invariable ? Invariable : 0u);
         if (std::size_t(indice) == dernierePaire.size())
@@ -778,7 +771,7 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
         for (const Paire &p : paires)
             lectures_[std::size_t(place[std::size_t(p.mot)]++)] = p.lecture;
     }
-    marquerFormesVariables(lemmesMasculins);
+    marquerFormesVariables();
 
     for (const auto &[forme, rang] : frequences.rangs())
         if (const int i = formeScrabble(forme) ? index_.trouver(cleMot(forme)) : -1; i >= 0)
@@ -824,8 +817,14 @@ std::uint32_t Lexique::lectureDe(std::string_view texte, int lemme) const
     return 0;
 }
 
-void Lexique::marquerFormesVariables(const std::vector<char> &lemmesMasculins)
+void Lexique::marquerFormesVariables()
 {
+    // The entries, prefixed ones included, that give a masculine: their
+    // feminines are no base forms.
+    std::vector<char> lemmesMasculins(formesLemmes_.size(), 0);
+    for (const LectureEntree &l : lectures_)
+        if ((l.lectures & kNonVerbal) && (l.lectures & Masculin))
+            lemmesMasculins[std::size_t(l.lemme)] = 1;
     for (std::size_t w = 0; w < mots_.size(); ++w) {
         Mot &m = mots_[w];
         // A listed feminine, or its plural.

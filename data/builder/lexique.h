@@ -226,7 +226,7 @@ private:
     // FormeDeBase of the feminines whose entry gives no masculine;
     // AutresFormes, and ParticipeInvariable taken back from participles
     // that agree under another reading.
-    void marquerFormesVariables(const std::vector<char> &lemmesMasculins);
+    void marquerFormesVariables();
 
     std::vector<Mot> mots_;
     std::vector<Verbe> verbes_;

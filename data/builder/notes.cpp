@@ -75,7 +75,7 @@ std::vector<std::pair<const Verbe *, std::uint32_t>> emploisVerbaux(const Lexiqu
 // (FAMEUX, FAMEUSE), nor one whose entry gives a plural all the same.
 QString nombre(const Lexique &lx, const Mot &m, std::uint32_t nature)
 {
-    bool pluriel = true, invariable = true, masculin = false, feminin = false, fixe = false;
+    bool pluriel = true, invariable = true, fixe = false, masculin = false, feminin = false;
     for (const LectureEntree &e : lx.lectures(m)) {
         const std::uint32_t l = e.lectures;
         if (!(l & nature))
@@ -83,8 +83,9 @@ QString nombre(const Lexique &lx, const Mot &m, std::uint32_t nature)
         pluriel = pluriel && (l & Pluriel) && !(l & (Singulier | Invariable));
         invariable = invariable && (l & Invariable) && !(l & (Singulier | Pluriel));
         const bool mas = l & Masculin, fem = l & Feminin;
-        if (nature == Nom || mas == fem)
-            fixe = fixe || nature == Nom || !lx.donneAutresFormes(e.lemme);
+        // A noun's gender is its own; an adjective never varies when it is
+        // of both genders and its entry gives nothing else.
+        fixe = fixe || nature == Nom || (mas == fem && !lx.donneAutresFormes(e.lemme));
         masculin = masculin || (mas && !fem);
         feminin = feminin || (fem && !mas);
     }
