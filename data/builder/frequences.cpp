@@ -1,5 +1,6 @@
 #include "builder/frequences.h"
 
+#include "builder/choix.h"
 #include "builder/lexique.h"
 
 #include <QFile>
@@ -52,14 +53,8 @@ const Frequences &Frequences::wikipedia()
 
 bool Frequences::ecarteeDeWikipedia(const QString &forme)
 {
-    // The page template (doc, id, title, url, curid), links (http, www,
-    // com, html, pdf, isbn...), layout tags (center, small) and the site
-    // itself (wiki, web): frequent in the corpus, rare in French, they
-    // would beat real words (WIKI before KIWI).
-    static const QSet<QString> balisage = {
-        u"doc"_s,  u"id"_s,  u"title"_s, u"url"_s,  u"curid"_s, u"http"_s,   u"https"_s,
-        u"www"_s,  u"com"_s, u"org"_s,   u"html"_s, u"php"_s,   u"pdf"_s,    u"isbn"_s,
-        u"center"_s, u"small"_s, u"wiki"_s, u"web"_s};
+    // Markup and site names would beat real words (WIKI before KIWI).
+    static const QSet<QString> balisage = choix::ensemble(choix::balisageWikipedia);
     static const QString lettresFrancaises = u"àâäçéèêëîïôöùûüÿœæ"_s;
     if (balisage.contains(forme))
         return true;

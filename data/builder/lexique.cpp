@@ -1,5 +1,6 @@
 #include "builder/lexique.h"
 
+#include "builder/choix.h"
 #include "builder/frequences.h"
 
 #include <QSet>
@@ -117,86 +118,27 @@ Morpho lireMorpho(const QStringList &champs)
     return m;
 }
 
-// Dictionary entries, as written, that are not words a player may lay
-// although the dictionary tags them as words: abbreviations (tél, janv,
-// av), mathematical function names (sin, arcsin), fragments of Latin
-// phrases and species names (operandi, sativum), musical and other
-// fragments, letters' names and new pronouns. Matched on the entry, never
-// on its Scrabble form: "tél" goes, the adjective "tel" stays.
 const QSet<QString> &entreesEcartees()
 {
-    static const QSet<QString> e = {
-        // abbreviations
-        u"avr"_s, u"janv"_s, u"févr"_s, u"juil"_s, u"nov"_s, u"oct"_s, u"déc"_s,
-        u"étym"_s, u"bibl"_s, u"bibliogr"_s, u"suppl"_s, u"réf"_s, u"tél"_s, u"chap"_s,
-        u"circ"_s, u"coll"_s, u"éd"_s, u"fig"_s, u"hab"_s, u"trad"_s, u"rel"_s, u"div"_s,
-        u"op"_s, u"ibid"_s, u"env"_s, u"dpi"_s, u"bépo"_s, u"litt"_s,
-        u"cedex"_s, u"cédex"_s, u"av"_s,
-        // names of the letters æ and œ, pronouns the official dictionary
-        // does not take
-        u"æ"_s, u"œ"_s, u"iel"_s, u"iels"_s,
-        // mathematical functions
-        u"sin"_s, u"cos"_s, u"tan"_s, u"cotan"_s, u"sinh"_s, u"cosh"_s, u"tanh"_s,
-        u"cotanh"_s, u"arcsin"_s, u"arccos"_s, u"arctan"_s, u"arccotan"_s, u"arcsinh"_s,
-        u"arccosh"_s, u"arctanh"_s, u"arccotanh"_s, u"ln"_s,
-        // words of Latin phrases and species names
-        u"annua"_s, u"dei"_s, u"ecce"_s, u"franca"_s, u"lingua"_s, u"lini"_s, u"nec"_s,
-        u"operandi"_s, u"opérandi"_s, u"perenne"_s, u"persona"_s, u"populi"_s,
-        u"sativum"_s, u"thaliana"_s, u"thuringiensis"_s, u"usitatissimum"_s, u"vitae"_s,
-        u"vitæ"_s, u"vivendi"_s, u"æquo"_s, u"latere"_s, u"latéré"_s, u"priori"_s,
-        u"olim"_s, u"annuus"_s, u"clausus"_s, u"communis"_s, u"œconomicus"_s, u"napus"_s,
-        u"familias"_s, u"risorius"_s, u"tremens"_s, u"trémens"_s, u"habeas"_s, u"numerus"_s,
-        u"numérus"_s, u"sapiens"_s, u"abies"_s, u"modus"_s,
-        // chat slang, halves of English phrases (big bang, new look, low cost)
-        u"lol"_s, u"bad"_s, u"big"_s, u"british"_s, u"cheap"_s, u"dark"_s, u"french"_s,
-        u"golden"_s, u"good"_s, u"high"_s, u"low"_s, u"made"_s, u"new"_s, u"small"_s,
-        // halves of foreign phrases, notes written with "contre"
-        u"feng"_s, u"shui"_s, u"contrefa"_s, u"contrela"_s, u"contremi"_s, u"contreré"_s,
-        u"contresi"_s, u"contresol"_s, u"contrut"_s};
+    static const QSet<QString> e = choix::ensemble(choix::entreesEcartees);
     return e;
 }
 
-// Words the dictionary knows only inside a locution but that a player
-// lays alone (à l'envi, de bric et de broc, à tâtons); the other words of
-// locutions (a priori, ipso facto, sine die) are not words.
 const QSet<QString> &motsDeLocutionsGardes()
 {
-    static const QSet<QString> e = {
-        u"antan"_s, u"arrachepied"_s, u"berzingue"_s, u"bric"_s, u"catimini"_s,
-        u"clochepied"_s, u"contrepoil"_s, u"contrevoie"_s, u"croupetons"_s, u"dalle"_s,
-        u"daredare"_s, u"demeurant"_s, u"demi"_s, u"emblée"_s, u"empoigne"_s, u"envi"_s,
-        u"ex"_s, u"florès"_s, u"go"_s, u"in"_s, u"jeun"_s, u"patata"_s, u"patati"_s,
-        u"perpète"_s, u"perpette"_s, u"pible"_s, u"quia"_s, u"reculons"_s, u"retro"_s,
-        u"revoir"_s, u"sus"_s, u"tapinois"_s, u"tâtons"_s, u"tempera"_s, u"tempéra"_s,
-        u"tirelarigot"_s, u"traviole"_s};
+    static const QSet<QString> e = choix::ensemble(choix::motsDeLocutionsGardes);
     return e;
 }
 
-// The prefixes of the dictionary's metric units, and the compounds of one
-// with a unit that general dictionaries list; the others (attoflops,
-// décagauss) are kept only when the frequency ranking knows them.
 const QSet<QString> &prefixesMetriques()
 {
-    static const QSet<QString> e = {
-        u"yotta"_s, u"zetta"_s, u"exa"_s, u"peta"_s, u"péta"_s, u"téra"_s, u"giga"_s,
-        u"méga"_s, u"kilo"_s, u"hecto"_s, u"déca"_s, u"déci"_s, u"centi"_s, u"milli"_s,
-        u"micro"_s, u"nano"_s, u"pico"_s, u"femto"_s, u"atto"_s, u"zepto"_s, u"yocto"_s};
+    static const QSet<QString> e = choix::ensemble(choix::prefixesMetriques);
     return e;
 }
 
 const QSet<QString> &composesMetriquesCourants()
 {
-    static const QSet<QString> e = {
-        u"kilomètre"_s, u"hectomètre"_s, u"décamètre"_s, u"décimètre"_s, u"centimètre"_s,
-        u"millimètre"_s, u"micromètre"_s, u"nanomètre"_s, u"kilogramme"_s,
-        u"hectogramme"_s, u"décagramme"_s, u"décigramme"_s, u"centigramme"_s,
-        u"milligramme"_s, u"microgramme"_s, u"hectolitre"_s, u"décalitre"_s,
-        u"décilitre"_s, u"centilitre"_s, u"millilitre"_s, u"milliseconde"_s,
-        u"microseconde"_s, u"nanoseconde"_s, u"kilowatt"_s, u"mégawatt"_s, u"gigawatt"_s,
-        u"kilowattheure"_s, u"kilovolt"_s, u"millivolt"_s, u"milliampère"_s,
-        u"kilohertz"_s, u"mégahertz"_s, u"gigahertz"_s, u"kilojoule"_s, u"kilocalorie"_s,
-        u"hectopascal"_s, u"kilooctet"_s, u"mégaoctet"_s, u"gigaoctet"_s, u"téraoctet"_s,
-        u"kilobit"_s, u"mégabit"_s, u"gigabit"_s};
+    static const QSet<QString> e = choix::ensemble(choix::composesMetriquesCourants);
     return e;
 }
 
@@ -256,9 +198,9 @@ bool composeRare(const QString &lemme, const std::string &forme, const Frequence
 // dictionary lists as entries of their own (zettaoctet, kibibit).
 bool uniteInformatique(const QString &mot)
 {
-    static const QStringList binaires = {u"kibi"_s, u"mébi"_s, u"gibi"_s, u"tébi"_s,
-                                         u"pébi"_s, u"exbi"_s, u"zébi"_s, u"yobi"_s};
-    for (const QString &unite : {u"bit"_s, u"octet"_s}) {
+    static const QSet<QString> binaires = choix::ensemble(choix::prefixesBinaires);
+    static const QSet<QString> unites = choix::ensemble(choix::unitesInformatiques);
+    for (const QString &unite : unites) {
         if (!mot.endsWith(unite))
             continue;
         const QString prefixe = mot.chopped(unite.size());
@@ -342,16 +284,16 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
     // Where a word of the stop-list has a homograph that is a word, only
     // its invariable entry goes (tan the tangent, not tan the bark; olim the
     // abbreviation, not the register).
-    static const QSet<QString> homographes = {u"tan"_s, u"olim"_s};
+    static const QSet<QString> homographes = choix::ensemble(choix::homographesEcartes);
     if (entreesEcartees().contains(mot)
         && (!homographes.contains(mot) || morpho.contains(u"is:inv"_s)))
         return true;
     // Proper names, and symbols in mixed case (qPCR, mCE).
     if (std::any_of(mot.begin(), mot.end(), [](QChar c) { return c.isUpper(); }))
         return true;
-    // Sounds without a vowel (zzzz, kss, mmm) and symbols; the one noun
-    // without a vowel, the Welsh lyre, stays.
-    if (std::none_of(mot.begin(), mot.end(), voyelle) && mot != u"crwth")
+    // Sounds without a vowel (zzzz, kss, mmm) and symbols, but a few nouns.
+    static const QSet<QString> sansVoyelle = choix::ensemble(choix::sansVoyelleGardes);
+    if (std::none_of(mot.begin(), mot.end(), voyelle) && !sansVoyelle.contains(mot))
         return true;
     // A word the dictionary knows only as part of a locution.
     bool nature = false, locution = true;
@@ -365,11 +307,8 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
 
 bool Verbe::participeInvariable() const
 {
-    // The dictionary tags these transitive, but grammars give their
-    // participle as never agreeing: il a fallu, ils ont médit d'elle,
-    // les efforts qu'il a pu, ils ont mésusé de leurs droits.
-    static const QSet<QString> jamaisAccordes = {u"falloir"_s, u"médire"_s, u"pouvoir"_s,
-                                                 u"mésuser"_s};
+    // Tagged transitive, yet grammars give their participle as never agreeing.
+    static const QSet<QString> jamaisAccordes = choix::ensemble(choix::participesJamaisAccordes);
     if (jamaisAccordes.contains(infinitif))
         return true;
     // No direct object (t) and conjugated with avoir: the participle never
@@ -408,61 +347,6 @@ bool Verbe::defectif() const
 
 namespace {
 
-// The verbs grammars and players call defective (some tenses or persons
-// are missing), with what they have where the dictionary unfolds more: a
-// tense alone has all its persons, "ipre:3s3p" the third persons only;
-// ppas and ppre are the participles; the infinitive is always there. "*":
-// the dictionary's forms are right. Pouvoir, which only lacks an
-// imperative, is not one of them.
-constexpr std::pair<const char *, const char *> kDefectifs[] = {
-    {"ABSOUDRE", "*"},
-    {"ABSTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
-    {"ACCROIRE", ""},
-    {"ADVENIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
-    {"APPAROIR", "ipre:3s"},
-    {"BRAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
-    {"BRUIRE", "ipre:3s3p iimp:3s3p spre:3s3p ppas ppre"},
-    {"CHALOIR", "ipre:3s"},
-    {"CHOIR", "ipre:1s2s3s3p ipsi ifut cond simp:3s ppas"},
-    {"CLORE", "ipre:1s2s3s3p ifut cond spre impe:2s ppas ppre"},
-    {"COMPAROIR", "ppre"},
-    {"COURRE", ""},
-    {"DECHOIR", "ipre ipsi ifut cond spre simp ppas"},
-    {"DECLORE", "ipre:1s2s3s3p ifut cond spre impe:2s ppas ppre"},
-    {"DISSOUDRE", "*"},
-    {"DISTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
-    {"ECHOIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
-    {"ECLORE", "ipre:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas"},
-    {"ENCLORE", "ipre ifut cond spre impe ppas ppre"},
-    {"ESTER", ""},
-    {"EXTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
-    {"FAILLIR", "*"},
-    {"FALLOIR", "ipre:3s iimp:3s ipsi:3s ifut:3s cond:3s spre:3s simp:3s ppas"},
-    {"FERIR", "ppas"},
-    {"FORCLORE", "ppas"},
-    {"FRIRE", "ipre:1s2s3s ifut cond impe:2s ppas"},
-    {"GESIR", "ipre iimp ppre"},
-    {"ISSIR", "ppas"},
-    {"MESSEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppre"},
-    {"OCCIRE", "ppas"},
-    {"OUIR", "*"},
-    {"PAITRE", "ipre iimp ifut cond spre impe ppre"},
-    {"PLEUVOIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
-    {"POINDRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
-    {"QUERIR", ""},
-    {"RAIRE", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
-    {"RASSIR", "ppas"},
-    {"RAVOIR", ""},
-    {"SAILLIR", "ipre:3s3p iimp:3s3p ipsi:3s3p ifut:3s3p cond:3s3p spre:3s3p simp:3s3p ppas ppre"},
-    {"SEOIR", "ipre:3s3p iimp:3s3p ifut:3s3p cond:3s3p spre:3s3p ppas ppre"},
-    {"SOULOIR", ""},
-    {"SOURDRE", "ipre:3s3p iimp:3s3p ppre"},
-    {"SOUSTRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
-    {"STUPEFAIRE", "ipre:3s ppas"},
-    {"TISTRE", "ppas"},
-    {"TRAIRE", "ipre iimp ifut cond spre impe ppas ppre"},
-};
-
 FormesDefectif lireFormesDefectif(QStringView texte)
 {
     FormesDefectif f;
@@ -498,8 +382,8 @@ const FormesDefectif *formesDefectif(const QString &infinitif)
 {
     static const std::unordered_map<std::string, FormesDefectif> table = [] {
         std::unordered_map<std::string, FormesDefectif> t;
-        for (const auto &[verbe, formes] : kDefectifs)
-            t.emplace(verbe, lireFormesDefectif(QString::fromLatin1(formes)));
+        for (const choix::Defectif &d : choix::defectifs)
+            t.emplace(d.verbe, lireFormesDefectif(QString::fromLatin1(d.formes.data(), qsizetype(d.formes.size()))));
         return t;
     }();
     std::string n;
@@ -511,20 +395,13 @@ const FormesDefectif *formesDefectif(const QString &infinitif)
 
 bool nomFemininAPart(std::string_view mot)
 {
-    static const std::unordered_set<std::string_view> e = {
-        "AGRAFEUSE", "AUBAINE", "BIENVENUE", "BOULETTE", "CAFETIERE", "CAPITALE", "CARRIERE",
-        "COIFFEUSE", "CONDUITE", "COUVERTE", "CROISEE", "FAUCHEUSE", "FINE", "FONDUE", "FOREUSE",
-        "FOURRIERE", "GENERALE", "IMPERIALE", "INDIENNE", "INITIALE", "LIMOUSINE", "MENAGERE",
-        "MORALE", "MOTRICE", "MOYENNE", "MUTUELLE", "NOUVELLE", "PAIRE", "PANIERE", "PERCEUSE",
-        "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE", "RONDE", "ROTATIVE", "TAUPIERE",
-        "TOMBEE", "TONDEUSE"};
+    static const auto e = choix::ensembleScrabble(choix::nomsFemininsAPart);
     return e.count(mot) > 0;
 }
 
 bool femininDeMasculin(std::string_view mot)
 {
-    static const std::unordered_set<std::string_view> e = {"CLOWNESSE", "COPINE", "FAVORITE",
-                                                           "JUNIORE"};
+    static const auto e = choix::ensembleScrabble(choix::femininsDeMasculin);
     return e.count(mot) > 0;
 }
 
@@ -865,8 +742,7 @@ void Lexique::marquerFormesVariables()
     }
     // Other forms the dictionary keeps as entries of their own (expresse,
     // héroïne, payse, lamineuse, kibboutzim).
-    static const std::unordered_set<std::string_view> formesAPart = {"EXPRES", "HEROS", "PAYS",
-                                                                     "LAMINEUX", "KIBBOUTZ"};
+    static const auto formesAPart = choix::ensembleScrabble(choix::formesAPart);
     for (Mot &m : mots_) {
         if (formesAPart.count(m.texte))
             m.lectures |= AutresFormes;

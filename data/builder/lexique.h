@@ -107,7 +107,7 @@ struct Verbe {
 // What grammars give a defective verb: the slots of its personal forms and
 // whether it has its participles. The dictionary's rules make every person
 // of some of them (je brairai, nous pleuvons): the unfolding keeps only
-// these (kDefectifs in lexique.cpp). Null for a verb that is not defective.
+// these (choix::defectifs in choix.cpp). Null for a verb that is not defective.
 struct FormesDefectif {
     Cases cases = 0;
     bool participePasse = false;

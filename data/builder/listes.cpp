@@ -1,5 +1,6 @@
 #include "builder/listes.h"
 
+#include "builder/choix.h"
 #include "menu/aide.h"
 
 #include <QRegularExpression>
@@ -549,7 +550,6 @@ Lignes faussesTransitivites(const Atelier &a)
 // the endings of inhabitants' names.
 Lignes sFinal(const Atelier &a)
 {
-    static const std::array<std::string_view, 5> habitants = {"AIS", "OIS", "IENS", "ENS", "INS"};
     Lignes r;
     for (std::size_t l = 4; l <= 9; ++l)
         a.pourLesTirages(l, [&](const Classe &c, const Repartition &) {
@@ -560,7 +560,7 @@ Lignes sFinal(const Atelier &a)
             if (t.back() != 'S' || a.mot(m).conjugue()
                 || a.lx.existe(std::string_view(t).substr(0, t.size() - 1)))
                 return;
-            for (std::string_view h : habitants)
+            for (std::string_view h : choix::finsHabitants)
                 if (t.size() > h.size() && std::string_view(t).substr(t.size() - h.size()) == h)
                     return;
             r.push_back(simple(c.tirage, t));

@@ -1,5 +1,6 @@
 #include "builder/notes.h"
 
+#include "builder/choix.h"
 #include "menu/catalogue.h"
 
 #include <QSet>
@@ -13,20 +14,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Verbs whose h is aspirated: "de haïr", where "d'habiter".
 const QSet<QString> &hAspire()
 {
-    static const QSet<QString> e = {
-        u"hâbler"_s, u"hacher"_s, u"hachurer"_s, u"haïr"_s, u"halkiner"_s, u"haler"_s, u"hâler"_s,
-        u"haleter"_s, u"hancher"_s, u"handeler"_s, u"handicaper"_s, u"hannetonner"_s, u"hanter"_s,
-        u"happer"_s, u"haranguer"_s, u"harasser"_s, u"harceler"_s, u"harder"_s, u"haricoter"_s,
-        u"harnacher"_s, u"harpailler"_s, u"harper"_s, u"harponner"_s, u"hasarder"_s, u"hâter"_s,
-        u"haubaner"_s, u"hausser"_s, u"haver"_s, u"havir"_s, u"héler"_s, u"hennir"_s, u"hercher"_s,
-        u"herscher"_s, u"hérisser"_s, u"hérissonner"_s, u"herser"_s, u"heurter"_s,
-        u"hiérarchiser"_s, u"hisser"_s, u"hocher"_s, u"hongrer"_s, u"hongroyer"_s, u"honnir"_s,
-        u"hoqueter"_s, u"houblonner"_s, u"houer"_s, u"houpper"_s, u"hourder"_s, u"hourdir"_s,
-        u"houspiller"_s, u"housser"_s, u"houssiner"_s, u"hucher"_s, u"huer"_s, u"hululer"_s,
-        u"hurler"_s};
+    static const QSet<QString> e = choix::ensemble(choix::hAspires);
     return e;
 }
 
