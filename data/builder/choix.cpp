@@ -164,17 +164,22 @@ constexpr std::string_view kParticipesJamaisAccordes[] = {"falloir", "médire", 
 
 // ------------------------------------------------------ base forms
 
-// Feminine nouns that general dictionaries give as entries of their own,
-// with a sense of their own, where the free dictionary folds them into a
-// masculine's entry (la paire beside pair, la ronde beside rond): base
-// forms, asked before an anagram in the plural or the feminine.
+// Feminine nouns that general dictionaries give with a sense of their own
+// (la paire, la ronde, la noire the note, la belle the deciding game, la
+// relative the clause, la familiale the car), not merely "the woman who…"
+// nor "the quality", where the free dictionary folds them into a
+// masculine's entry or knows only the adjective: base forms, asked before
+// an anagram in the plural or the feminine.
 constexpr std::string_view kNomsFemininsAPart[] = {
-    "AGRAFEUSE", "AUBAINE", "BIENVENUE", "BOULETTE", "CAFETIERE", "CAPITALE", "CARRIERE",
-    "COIFFEUSE", "CONDUITE", "COUVERTE", "CROISEE", "FAUCHEUSE", "FINE", "FONDUE", "FOREUSE",
-    "FOURRIERE", "GENERALE", "IMPERIALE", "INDIENNE", "INITIALE", "LIMOUSINE", "MENAGERE",
-    "MORALE", "MOTRICE", "MOYENNE", "MUTUELLE", "NOUVELLE", "PAIRE", "PANIERE", "PERCEUSE",
-    "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE", "RONDE", "ROTATIVE", "TAUPIERE",
-    "TOMBEE", "TONDEUSE",
+    "AGRAFEUSE", "AUBAINE", "BELLE", "BIENVENUE", "BOULETTE", "BRUNE", "CAFETIERE", "CAMPHREE",
+    "CAPITALE", "CARRIERE", "CHAUDE", "COIFFEUSE", "COMPOSEE", "CONDUITE", "COUPEE", "COUVERTE",
+    "CROISEE", "DERNIERE", "FAITIERE", "FAMILIALE", "FAUCHEUSE", "FINE", "FONDUE", "FOREUSE",
+    "FOURRIERE", "GENERALE", "IMPERIALE", "INCONNUE", "INDIENNE", "INITIALE", "LATERALE",
+    "LIMOUSINE", "LOURDE", "MAJEURE", "MATINALE", "MENAGERE", "MORALE", "MOTRICE", "MOYENNE",
+    "MUTUELLE", "NEGATIVE", "NOIRE", "NOUVELLE", "OUVRIERE", "PAIRE", "PALATINE", "PANIERE",
+    "PASSEE", "PERCEUSE", "PLATE", "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE", "RELATIVE",
+    "RONDE", "ROTATIVE", "ROYALE", "SECHE", "SECRETE", "SPECIALE", "TAUPIERE", "TOMBEE", "TONDEUSE",
+    "TOTALE", "VIEILLE",
 };
 
 // Feminines the free dictionary keeps as entries of their own that general

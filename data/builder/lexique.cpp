@@ -721,7 +721,7 @@ void Lexique::marquerFormesVariables()
             const bool deMasculin =
                 ecarte
                 || (feminin && lemmesMasculins[std::size_t(l.lemme)]
-                    && !((l.lectures & Nom) && liste(nomFemininAPart, l.lectures)));
+                    && !liste(nomFemininAPart, l.lectures));
             if (ecarte)
                 l.lectures &= ~std::uint32_t(FormeDeBase);
             else if ((l.lectures & FemininSingulier) && !deMasculin)

@@ -143,9 +143,10 @@ struct Mot {
     }
 };
 
-// Feminine nouns that general dictionaries give as entries of their own,
-// with a sense of their own, where this dictionary folds them into a
-// masculine's entry (la paire beside pair, la ronde beside rond): base forms.
+// Feminine nouns that general dictionaries give with a sense of their own,
+// where this dictionary folds them into a masculine's entry (la paire
+// beside pair) or knows only the adjective (la familiale): base forms
+// under whatever tag it gives them.
 bool nomFemininAPart(std::string_view mot);
 // Feminines this dictionary keeps as entries of their own that general
 // dictionaries give with their masculine (copain, copine; favori,

@@ -139,6 +139,7 @@ gai/G.() po:adj
 geai/S. po:nom is:mas
 trêve/S. po:nom is:fem
 pair/G.() po:nom po:adj
+familial/G.() po:adj
 épair/S. po:nom is:mas
 mésuser/a0p.() po:v1__t____a
 )";
@@ -258,12 +259,15 @@ void TestConstructeur::lectures()
     QVERIFY(!mot("TACHE")->formeFlechie());
     // The feminine of an entry that gives a masculine is no base form; a
     // feminine noun of its own is, and so is one with a sense of its own
-    // that the dictionary folds into a masculine's entry (la paire).
+    // that the dictionary folds into a masculine's entry (la paire) or
+    // knows only as an adjective (la familiale, the car).
     QVERIFY(mot("GAIE")->formeFlechie());
     QVERIFY(!mot("GAI")->formeFlechie());
     QVERIFY(!mot("TREVE")->formeFlechie());
     QVERIFY(!mot("PAIRE")->formeFlechie());
     QVERIFY(mot("PAIRES")->formeFlechie());
+    QVERIFY(!mot("FAMILIALE")->formeFlechie());
+    QVERIFY(mot("FAMILIALES")->formeFlechie());
     // Only the participle of an intransitive-only verb is marked.
     QVERIFY(mot("RONFLE")->lectures & ParticipeInvariable);
     QVERIFY(!(mot("CHANTE")->lectures & ParticipeInvariable));

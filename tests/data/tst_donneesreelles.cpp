@@ -540,6 +540,31 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("5lt PAIRE, not EPAIR") << "5lt.txt" << "AEIPR;PAIRE" << true;
     QTest::addRow("5lt RONDE, not DRONE") << "5lt.txt" << "DENOR;RONDE" << true;
     QTest::addRow("4lt FINE, not NIFE") << "4lt.txt" << "EFIN;FINE" << true;
+    // Feminine nouns with a sense of their own, whatever the free
+    // dictionary tags them: la noire the note, la belle the deciding game,
+    // la brune and la sèche, la relative the clause, la familiale the car.
+    QTest::addRow("5lt NOIRE, not IRONE") << "5lt.txt" << "EINOR;NOIRE" << true;
+    QTest::addRow("5lt BELLE, not LEBEL") << "5lt.txt" << "BEELL;BELLE" << true;
+    QTest::addRow("5lt BRUNE, not BURNE") << "5lt.txt" << "BENRU;BRUNE" << true;
+    QTest::addRow("5lt SECHE, not ESCHE") << "5lt.txt" << "CEEHS;SECHE" << true;
+    QTest::addRow("courants INCONNUE") << "courant_8L.txt" << "CEINNNOU;INCONNUE" << true;
+    QTest::addRow("courants RELATIVE") << "courant_8L.txt" << "AEEILRTV;RELATIVE" << true;
+    QTest::addRow("courants ROYALE") << "courant_6L.txt" << "AELORY;ROYALE" << true;
+    QTest::addRow("courants MAJEURE") << "courant_7L.txt" << "AEEJMRU;MAJEURE" << true;
+    QTest::addRow("courants FAMILIALE") << "courant_9L.txt" << "AAEFIILLM;FAMILIALE" << true;
+    QTest::addRow("z78_sel PALATINE") << "z78_sel.txt" << "AAEILNPT;PALATINE" << true;
+    QTest::addRow("z78_sel RELATIVE") << "z78_sel.txt" << "AEEILRTV;RELATIVE" << true;
+    // The woman who... is the feminine of a masculine still.
+    QTest::addRow("courants not AVOCATE") << "courant_7L.txt" << "AACEOTV;" << false;
+    QTest::addRow("courants not COUSINE") << "courant_7L.txt" << "CEINOSU;" << false;
+    QTest::addRow("courants not MARIEE") << "courant_6L.txt" << "AEEIMR;" << false;
+    // Draws whose noun or base form wins over a feminine stay as they are.
+    QTest::addRow("5lt VERBE, not BREVE") << "5lt.txt" << "BEERV;VERBE" << true;
+    QTest::addRow("5lt ARETE, not RATEE") << "5lt.txt" << "AEERT;ARETE" << true;
+    QTest::addRow("5lt SANIE, not SAINE") << "5lt.txt" << "AEINS;SANIE" << true;
+    QTest::addRow("5lt SALSE, not LASSE") << "5lt.txt" << "AELSS;SALSE" << true;
+    QTest::addRow("5lt NEUME, not MENUE") << "5lt.txt" << "EEMNU;NEUME" << true;
+    QTest::addRow("5lt VAIRE, not VRAIE") << "5lt.txt" << "AEIRV;VAIRE" << true;
     // Saillir has its passé simple, poindre and sourdre have none.
     QTest::addRow("z7 TAILLIS beside SAILLIT and TILLAIS") << "z7.txt" << "AIILLST;TAILLIS" << true;
     QTest::addRow("78d not POIGNIT") << "78d.txt" << "GIINOPT;" << false;
