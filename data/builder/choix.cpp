@@ -162,6 +162,11 @@ constexpr Defectif kDefectifs[] = {
 constexpr std::string_view kParticipesJamaisAccordes[] = {"falloir", "médire", "pouvoir",
                                                           "mésuser"};
 
+// The dictionary tags these intransitive only, but general dictionaries
+// give them a direct object too, so their participle agrees: saillir une
+// jument (la jument saillie), apostasier sa foi, ciller les yeux.
+constexpr std::string_view kTransitifsAussi[] = {"saillir", "apostasier", "ciller"};
+
 // ------------------------------------------------------ base forms
 
 // Feminine nouns that general dictionaries give with a sense of their own
@@ -238,24 +243,12 @@ const Liste unitesInformatiques = kUnitesInformatiques;
 const Liste composesMetriquesCourants = kComposesMetriquesCourants;
 const std::span<const Defectif> defectifs = kDefectifs;
 const Liste participesJamaisAccordes = kParticipesJamaisAccordes;
+const Liste transitifsAussi = kTransitifsAussi;
 const Liste nomsFemininsAPart = kNomsFemininsAPart;
 const Liste femininsDeMasculin = kFemininsDeMasculin;
 const Liste formesAPart = kFormesAPart;
 const Liste hAspires = kHAspires;
 const Liste balisageWikipedia = kBalisageWikipedia;
 const Liste finsHabitants = kFinsHabitants;
-
-QSet<QString> ensemble(Liste l)
-{
-    QSet<QString> s;
-    for (std::string_view m : l)
-        s.insert(QString::fromUtf8(m.data(), qsizetype(m.size())));
-    return s;
-}
-
-std::unordered_set<std::string_view> ensembleScrabble(Liste l)
-{
-    return {l.begin(), l.end()};
-}
 
 } // namespace donnees::choix

@@ -42,6 +42,8 @@ extern const std::span<const Defectif> defectifs;
 
 // Infinitives tagged transitive whose past participle never agrees.
 extern const Liste participesJamaisAccordes;
+// Infinitives tagged intransitive only that take a direct object too.
+extern const Liste transitifsAussi;
 
 // Scrabble forms: feminine nouns with a sense of their own, feminines of a
 // masculine, and forms that another entry makes variable.
@@ -59,7 +61,17 @@ extern const Liste balisageWikipedia;
 extern const Liste finsHabitants;
 
 // The lists as sets, for lookups.
-QSet<QString> ensemble(Liste l);
-std::unordered_set<std::string_view> ensembleScrabble(Liste l);
+inline QSet<QString> ensemble(Liste l)
+{
+    QSet<QString> s;
+    for (std::string_view m : l)
+        s.insert(QString::fromUtf8(m.data(), qsizetype(m.size())));
+    return s;
+}
+
+inline std::unordered_set<std::string_view> ensembleScrabble(Liste l)
+{
+    return {l.begin(), l.end()};
+}
 
 } // namespace donnees::choix

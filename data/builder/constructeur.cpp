@@ -76,13 +76,12 @@ QStringList lignesPerso(const std::map<QString, Liste> &listes)
 
 // What the marker list `nom` holds; the three lists of the editions of the
 // official dictionary cannot be worked out from ours and stay empty.
-QStringList lignesMarqueur(const QString &nom, const Lexique *lx, const std::map<QString, Liste> &listes,
-                           const std::vector<const Mot *> &mots)
+QStringList lignesMarqueur(const QString &nom, const Lexique *lx, const std::vector<const Mot *> &mots)
 {
     if (nom == u"vbi.txt" && lx)
         return participesInvariables(*lx, mots);
     if (nom == u"inv.txt" && lx)
-        return motsInvariables(*lx, listes, mots);
+        return motsInvariables(*lx, mots);
     return {};
 }
 
@@ -155,7 +154,7 @@ std::map<QString, QStringList> fichiersListes(const Lexique &lx,
     }
     r[QString::fromLatin1(kPerso)] = lignesPerso(listes);
     for (const QString &m : nomsMarqueurs())
-        r[m] = lignesMarqueur(m, &lx, listes, mots);
+        r[m] = lignesMarqueur(m, &lx, mots);
     return r;
 }
 
@@ -249,7 +248,7 @@ bool construireDossier(const Options &options, Bilan &bilan)
             continue;
         }
         const QString relatif = kListes + u'/' + m;
-        if (ecrireLignes(dossier.filePath(relatif), lignesMarqueur(m, lx, listes, motsListes)))
+        if (ecrireLignes(dossier.filePath(relatif), lignesMarqueur(m, lx, motsListes)))
             bilan.crees << relatif;
         else
             bilan.avertissements << QStringLiteral("impossible d'écrire %1").arg(relatif);

@@ -86,6 +86,8 @@ Morpho lireMorpho(const QStringList &champs)
         } else if (v == u"npr" || v == u"patr" || v == u"prn" || v == u"pfx" || v == u"sfx"
                    || v == u"err" || v == u"ponc" || v == u"sign") {
             m.exclue = true;
+        } else if (v == u"nb") {
+            m.nature |= AutreNature | Numeral;
         } else if (v == u"infi") {
             m.verbal |= Infinitif;
         } else if (v == u"ppas") {
@@ -311,18 +313,19 @@ bool Verbe::participeInvariable() const
     static const QSet<QString> jamaisAccordes = choix::ensemble(choix::participesJamaisAccordes);
     if (jamaisAccordes.contains(infinitif))
         return true;
-    // No direct object (t) and conjugated with avoir: the participle never
+    // No direct object and conjugated with avoir: the participle never
     // agrees, whether the verb is intransitive (dormi), takes an indirect
     // object (nui, plu, suffi) or a reflexive one that is indirect (ri,
     // souri). Verbs conjugated with être alone agree (venue, évanouie).
-    if (etiquette.size() < 10)
+    if (etiquette.size() < 10 || transitif())
         return false;
-    return etiquette[4] != u't' && !(etiquette[8] == u'e' && etiquette[9] != u'a');
+    return !(etiquette[8] == u'e' && etiquette[9] != u'a');
 }
 
 bool Verbe::transitif() const
 {
-    return etiquette.size() >= 10 && etiquette[4] == u't';
+    static const QSet<QString> aussi = choix::ensemble(choix::transitifsAussi);
+    return (etiquette.size() >= 10 && etiquette[4] == u't') || aussi.contains(infinitif);
 }
 
 bool Verbe::transitifIndirect() const

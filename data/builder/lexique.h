@@ -69,6 +69,7 @@ enum Lecture : std::uint32_t {
     // Met only as the plural of the feminine of a masculine (GAIES): asked
     // after the plurals and feminines (GEAIS).
     PlurielDeFeminin = 1u << 24,
+    Numeral = 1u << 25, // a cardinal number, also an AutreNature
 };
 
 // A reading in the masculine singular, or one that does not vary.

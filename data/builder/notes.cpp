@@ -89,6 +89,26 @@ QString nombre(const Lexique &lx, const Mot &m, std::uint32_t nature)
                       : QString();
 }
 
+// A cardinal number never varies, but vingt and cent, whose entry gives
+// their plural too (quatre-vingts): VINGTS is that plural, VINGT is no
+// invariable word.
+QString nombreNumeral(const Lexique &lx, const Mot &m)
+{
+    const Mot *singulier = m.texte.back() == 'S' ? lx.mot(std::string_view(m.texte).substr(0, m.texte.size() - 1))
+                                                 : nullptr;
+    bool varie = false;
+    for (const LectureEntree &e : lx.lectures(m)) {
+        if (!(e.lectures & Numeral) || !lx.donneAutresFormes(e.lemme))
+            continue;
+        varie = true;
+        if (singulier)
+            for (const LectureEntree &s : lx.lectures(*singulier))
+                if (s.lemme == e.lemme)
+                    return QStringLiteral(" pluriel");
+    }
+    return varie ? QString() : QStringLiteral(" invariable");
+}
+
 QString natureVerbe(const Verbe *v)
 {
     if (!v)
@@ -200,7 +220,9 @@ QString noteDe(const Lexique &lx, const Mot &m)
         natures << QStringLiteral("pronom");
     if (l & Determinant)
         natures << QStringLiteral("déterminant");
-    if (natures.isEmpty() && (l & AutreNature))
+    if (natures.isEmpty() && (l & Numeral))
+        natures << QStringLiteral("adjectif numéral") + nombreNumeral(lx, m);
+    else if (natures.isEmpty() && (l & AutreNature))
         natures << QStringLiteral("mot invariable");
 
     for (const auto &[v, lectures] : emploisVerbaux(lx, m)) {
@@ -239,29 +261,22 @@ QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot
                      [](const Mot &m) { return bool(m.lectures & ParticipeInvariable); });
 }
 
-QStringList motsInvariables(const Lexique &lx, const std::map<QString, Liste> &listes,
-                            const std::vector<const Mot *> &mots)
+QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots)
 {
-    // The badge must not miss a word the lists ask for: the answers of the
-    // list of invariable words, then the other lists' words, then the words
-    // invariable by nature (adverbs, prepositions, conjunctions,
-    // interjections) that the frequency ranking knows, the commonest first;
-    // then the likeliest others.
-    std::vector<const Mot *> ordre;
-    if (const auto it = listes.find(QStringLiteral("invar.txt")); it != listes.end())
-        for (const LigneListe &l : it->second.lignes)
-            for (const std::string &s : l.solutions)
-                if (const Mot *m = lx.mot(s))
-                    ordre.push_back(m);
-    ordre.insert(ordre.end(), mots.begin(), mots.end());
-    std::vector<const Mot *> courants;
+    // The badge must not miss a word the lists ask for, whatever their
+    // number: every invariable one, then the words invariable by nature
+    // that the subtitles ranking knows.
+    std::set<std::string> choisis;
+    for (const Mot *m : mots)
+        if (m->invariable())
+            choisis.insert(m->texte);
     for (const Mot &m : lx.mots())
         if (m.invariable() && (m.lectures & kMotInvariable) && m.frequence != Frequences::kInconnu)
-            courants.push_back(&m);
-    std::sort(courants.begin(), courants.end(),
-              [](const Mot *a, const Mot *b) { return a->frequence < b->frequence; });
-    ordre.insert(ordre.end(), courants.begin(), courants.end());
-    return marqueurs(lx, ordre, kMaxMotsInvariables, [](const Mot &m) { return m.invariable(); });
+            choisis.insert(m.texte);
+    QStringList r;
+    for (const std::string &t : choisis)
+        r << QString::fromLatin1(t.data(), qsizetype(t.size()));
+    return r;
 }
 
 } // namespace donnees

@@ -11,11 +11,11 @@
 
 namespace donnees {
 
-// The drills' tables for the two marker lists (the single-solution window
-// holds the fewer words). The notes have no bound: the drills read the
-// whole file, and every solution word of every list gets its note.
+// The single-solution window's table for vbi.txt, which the likeliest
+// participles fill after those of the lists. The drills read marker lists
+// and notes of any length: inv.txt holds every invariable word the lists
+// ask for, and every solution word of every list gets its note.
 inline constexpr qsizetype kMaxParticipesInvariables = 2000;
-inline constexpr qsizetype kMaxMotsInvariables = 1000;
 
 // What the dictionary says of a word: "nom masculin", "adjectif invariable",
 // "verbe intransitif", "forme conjuguée de célébrer"..., readings joined by
@@ -36,10 +36,9 @@ QStringList lignesNotes(const Lexique &lx, const std::vector<const Mot *> &mots)
 // of the lists first, then the likeliest.
 QStringList participesInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
 
-// inv.txt: invariable words, those the lists ask for first (every answer
-// of "Mots invariables", then the others' words `mots`), then the common
-// adverbs, prepositions, conjunctions and interjections, then the likeliest.
-QStringList motsInvariables(const Lexique &lx, const std::map<QString, Liste> &listes,
-                            const std::vector<const Mot *> &mots);
+// inv.txt: every invariable word of `mots` (the lists' words), then the
+// adverbs, prepositions, conjunctions and interjections that the subtitles
+// ranking knows; in alphabetical order.
+QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &mots);
 
 } // namespace donnees

@@ -511,9 +511,9 @@ void TestConstructeur::notesEtMarqueurs()
     // The feminine as an adjective (BOUDEE) or as a noun of the same entry
     // (EMIGREE) makes it agree; a noun's plural (MARCHES) does not.
     QCOMPARE(participesInvariables(lx, mots), (QStringList{"MARCHE", "MESUSE", "RONFLE", "SUCCEDE"}));
-    QVERIFY(motsInvariables(lx, listes, mots).contains("RIEN"));
-    QVERIFY(!motsInvariables(lx, listes, mots).contains("TACHE"));
-    QVERIFY(!motsInvariables(lx, listes, mots).contains("GRIS")); // GRISE
+    QVERIFY(motsInvariables(lx, mots).contains("RIEN"));
+    QVERIFY(!motsInvariables(lx, mots).contains("TACHE"));
+    QVERIFY(!motsInvariables(lx, mots).contains("GRIS")); // GRISE
 }
 
 void TestConstructeur::formatDesFichiers()

@@ -1,7 +1,7 @@
 // The data built from the installed French dictionary: every catalogue
 // file and part exists, is not empty and holds only well-formed lines of
-// its window's form; marker lists, notes, pictures and sound fit the
-// drills' tables. Then the lists judged as a player would: words that must
+// its window's form; marker lists, notes, pictures and sound are what the
+// drills read. Then the lists judged as a player would: words that must
 // be asked for, words that must never be (abbreviations, symbols, Latin
 // fragments, vowelless sounds), and the sizes the help line states.
 #include "builder/constructeur.h"
@@ -227,7 +227,7 @@ void TestDonneesReelles::marqueurs()
     const QStringList vbi = lire("listes/vbi.txt");
     const QStringList inv = lire("listes/inv.txt");
     QVERIFY(!vbi.isEmpty() && vbi.size() <= kMaxParticipesInvariables);
-    QVERIFY(!inv.isEmpty() && inv.size() <= kMaxMotsInvariables);
+    QVERIFY(!inv.isEmpty());
     for (const QString &m : vbi + inv)
         QVERIFY2(lettresA_Z(m), qPrintable(m));
     QVERIFY(vbi.contains("DORMI"));
@@ -286,6 +286,12 @@ void TestDonneesReelles::notesEnFrancais_data()
     QTest::addRow("beside a plural determiner")
         << "DIVERS" << "adjectif masculin singulier et pluriel / déterminant";
     QTest::addRow("a plural noun beside an adjective") << "PIEUX" << "nom masculin pluriel / adjectif";
+    // Numbers never vary, but vingt and cent (quatre-vingts).
+    QTest::addRow("a number") << "DIX" << "adjectif numéral invariable";
+    QTest::addRow("a number that takes an S") << "VINGT" << "adjectif numéral";
+    QTest::addRow("its plural") << "VINGTS" << "adjectif numéral pluriel";
+    // The dictionary tags saillir intransitive only.
+    QTest::addRow("saillir une jument") << "SAILLIR" << "verbe transitif et intransitif";
 }
 
 void TestDonneesReelles::notesEnFrancais()
@@ -710,18 +716,24 @@ void TestDonneesReelles::marqueursJuges_data()
     // noun's plural (MARCHES), does not make it agree.
     // The dictionary tags falloir, médire, pouvoir and mésuser transitive.
     for (const char *m : {"NUI", "PLU", "RI", "SOURI", "SUFFI", "DORMI", "MENTI", "SUCCEDE", "DURE",
-                          "MARCHE", "ETE", "REGNE", "FALLU", "MEDIT", "PU", "MESUSE"})
+                          "MARCHE", "ETE", "REGNE", "FALLU", "MEDIT", "PU", "MESUSE", "DORMI"})
         QTest::addRow("vbi %s", m) << "vbi.txt" << QString::fromLatin1(m) << true;
     // Participles that agree: a transitive verb, être, or another entry
     // giving the feminine as a participle, an adjective or a noun.
     for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE", "ECLOS", "EMIGRE", "IMMIGRE",
-                          "TREPASSE", "RESSORTI", "PECHE", "RODE", "GREVE", "BAILLE", "CRANE", "BRUI"})
+                          "TREPASSE", "RESSORTI", "PECHE", "RODE", "GREVE", "BAILLE", "CRANE", "BRUI",
+                          // transitive too, which the dictionary does not say:
+                          // la jument saillie, la foi apostasiée, les yeux cillés
+                          "SAILLI", "APOSTASIE", "CILLE"})
         QTest::addRow("vbi not %s", m) << "vbi.txt" << QString::fromLatin1(m) << false;
-    // The words the lists ask for before those they do not.
+    // Every invariable word the lists ask for, then the common adverbs,
+    // prepositions, conjunctions and interjections.
     for (const char *m : {"AVEC", "TRES", "POURTANT", "ALORS", "JAMAIS", "AGILEMENT", "ALTER", "BIGREMENT",
-                          "GROGGY", "KITSCH"})
+                          "GROGGY", "KITSCH", "DEHORS", "DESSUS", "PRINTEMPS", "REPOS", "PROCESSUS",
+                          "PUBLIQUEMENT", "VOLONTIERS"})
         QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
-    QTest::addRow("inv not PUBLIQUEMENT, no list asks it") << "inv.txt" << "PUBLIQUEMENT" << false;
+    // A rare adverb that no list asks for.
+    QTest::addRow("inv not CYTOLOGIQUEMENT") << "inv.txt" << "CYTOLOGIQUEMENT" << false;
     // A feminine or a plural in the dictionary.
     // Feminines the dictionary keeps as entries of their own count too.
     for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS",
@@ -737,13 +749,15 @@ void TestDonneesReelles::marqueursJuges()
     QCOMPARE(lire("listes/" + fichier).contains(mot), present);
 }
 
-// Every answer of "Mots invariables" shows its badge.
+// Every invariable word that a list asks for shows its badge, the answers
+// of "Mots invariables" and of every other list alike.
 void TestDonneesReelles::invariablesMarques()
 {
     const QStringList inv = lire("listes/inv.txt");
+    const QSet<QString> marques(inv.begin(), inv.end());
     QStringList sansBadge;
-    for (const QString &ligne : lire("listes/invar.txt"))
-        if (const QString mot = ligne.section(u';', 1, 1); !inv.contains(mot))
+    for (const QString &mot : demandes_)
+        if (const Mot *m = lexique_.mot(mot.toStdString()); m && m->invariable() && !marques.contains(mot))
             sansBadge << mot;
     QVERIFY2(sansBadge.isEmpty(), qPrintable(QString::number(sansBadge.size()) + u' ' + sansBadge.join(u' ')));
 }

@@ -565,6 +565,13 @@ void TestMoteurUnique::marqueurs_data()
         << unsigned(drill::MarqueurInv);
     QTest::addRow("exact comparison") << QStringList{"alumine", "ALUMINES"} << rien << rien
                                       << 0u;
+    // inv.txt holds every invariable word the lists ask for, past the
+    // thousand words the original table took.
+    QStringList longue;
+    for (int i = 0; i < 1400; ++i)
+        longue << QStringLiteral("MOT%1").arg(i);
+    QTest::addRow("a word past the thousandth") << rien << rien << longue + QStringList{"ALUMINE"}
+                                                 << unsigned(drill::MarqueurInv);
 }
 
 void TestMoteurUnique::marqueurs()
