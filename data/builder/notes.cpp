@@ -203,6 +203,11 @@ QString noteDe(const Lexique &lx, const Mot &m)
                          : QStringLiteral("nom");
         natures << nom;
     }
+    // The lists ask for it as the noun the dictionary does not know (la
+    // familiale, the car); its number is the adjective's.
+    const bool nomAPart = !(l & Nom) && (l & Adjectif) && nomFemininAPart(m.texte);
+    if (nomAPart)
+        natures << QStringLiteral("nom féminin");
     if (l & Adjectif)
         natures << QStringLiteral("adjectif");
     // Number goes with the first noun or adjective.

@@ -268,6 +268,7 @@ void TestConstructeur::lectures()
     QVERIFY(mot("PAIRES")->formeFlechie());
     QVERIFY(!mot("FAMILIALE")->formeFlechie());
     QVERIFY(mot("FAMILIALES")->formeFlechie());
+    QCOMPARE(noteDe(lx, *mot("FAMILIALE")), QStringLiteral("nom féminin / adjectif"));
     // Only the participle of an intransitive-only verb is marked.
     QVERIFY(mot("RONFLE")->lectures & ParticipeInvariable);
     QVERIFY(!(mot("CHANTE")->lectures & ParticipeInvariable));

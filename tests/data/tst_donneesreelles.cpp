@@ -286,6 +286,8 @@ void TestDonneesReelles::notesEnFrancais_data()
     QTest::addRow("beside a plural determiner")
         << "DIVERS" << "adjectif masculin singulier et pluriel / déterminant";
     QTest::addRow("a plural noun beside an adjective") << "PIEUX" << "nom masculin pluriel / adjectif";
+    // A feminine noun of its own that the dictionary knows only as an adjective.
+    QTest::addRow("la familiale, the car") << "FAMILIALE" << "nom féminin / adjectif";
     // Numbers never vary, but vingt and cent (quatre-vingts).
     QTest::addRow("a number") << "DIX" << "adjectif numéral invariable";
     QTest::addRow("a number that takes an S") << "VINGT" << "adjectif numéral";
