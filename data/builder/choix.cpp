@@ -164,8 +164,9 @@ constexpr std::string_view kParticipesJamaisAccordes[] = {"falloir", "médire", 
 
 // The dictionary tags these intransitive only, but general dictionaries
 // give them a direct object too, so their participle agrees: saillir une
-// jument (la jument saillie), apostasier sa foi, ciller les yeux.
-constexpr std::string_view kTransitifsAussi[] = {"saillir", "apostasier", "ciller"};
+// jument (la jument saillie), apostasier sa foi, ciller les yeux,
+// rebaisser le store.
+constexpr std::string_view kTransitifsAussi[] = {"saillir", "apostasier", "ciller", "rebaisser"};
 
 // ------------------------------------------------------ base forms
 
@@ -181,10 +182,10 @@ constexpr std::string_view kNomsFemininsAPart[] = {
     "CROISEE", "DERNIERE", "FAITIERE", "FAMILIALE", "FAUCHEUSE", "FINE", "FONDUE", "FOREUSE",
     "FOURRIERE", "GENERALE", "IMPERIALE", "INCONNUE", "INDIENNE", "INITIALE", "LATERALE",
     "LIMOUSINE", "LOURDE", "MAJEURE", "MATINALE", "MENAGERE", "MORALE", "MOTRICE", "MOYENNE",
-    "MUTUELLE", "NEGATIVE", "NOIRE", "NOUVELLE", "OUVRIERE", "PAIRE", "PALATINE", "PANIERE",
-    "PASSEE", "PERCEUSE", "PLATE", "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE", "RELATIVE",
-    "RONDE", "ROTATIVE", "ROYALE", "SECHE", "SECRETE", "SPECIALE", "TAUPIERE", "TOMBEE", "TONDEUSE",
-    "TOTALE", "VIEILLE",
+    "MUTUELLE", "NEGATIVE", "NOIRE", "NOUVELLE", "ORIGINALE", "OUVRIERE", "PAIRE", "PALATINE",
+    "PANIERE", "PASSEE", "PERCEUSE", "PLATE", "POLONAISE", "PORTEUSE", "POULETTE", "PREMIERE",
+    "RELATIVE", "RONDE", "ROTATIVE", "ROYALE", "SECHE", "SECRETE", "SPECIALE", "TAUPIERE", "TOMBEE",
+    "TONDEUSE", "TOTALE", "VIEILLE",
 };
 
 // Feminines the free dictionary keeps as entries of their own that general
@@ -193,9 +194,12 @@ constexpr std::string_view kNomsFemininsAPart[] = {
 constexpr std::string_view kFemininsDeMasculin[] = {"CLOWNESSE", "COPINE", "FAVORITE", "JUNIORE"};
 
 // Words whose feminine or plural the dictionary keeps as an entry of its
-// own (expresse, héroïne, payse, lamineuse, kibboutzim): they vary, so they
-// are no invariable words.
-constexpr std::string_view kFormesAPart[] = {"EXPRES", "HEROS", "PAYS", "LAMINEUX", "KIBBOUTZ"};
+// own (expresse, héroïne, payse, lamineuse, tierce; kibboutzim, nævi,
+// basileis, syllabi, tholoi), or that general dictionaries give one
+// (antihéroïne): they vary, so they are no invariable words.
+constexpr std::string_view kFormesAPart[] = {"ANTIHEROS", "BASILEUS", "EXPRES",   "HEROS",
+                                             "KIBBOUTZ",  "LAMINEUX", "NAEVUS",   "PAYS",
+                                             "SYLLABUS",  "THOLOS",   "TIERS"};
 
 // ------------------------------------------------------ notes
 

@@ -560,6 +560,7 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("courants ROYALE") << "courant_6L.txt" << "AELORY;ROYALE" << true;
     QTest::addRow("courants MAJEURE") << "courant_7L.txt" << "AEEJMRU;MAJEURE" << true;
     QTest::addRow("courants FAMILIALE") << "courant_9L.txt" << "AAEFIILLM;FAMILIALE" << true;
+    QTest::addRow("courants ORIGINALE") << "courant_9L.txt" << "AEGIILNOR;ORIGINALE" << true;
     QTest::addRow("z78_sel PALATINE") << "z78_sel.txt" << "AAEILNPT;PALATINE" << true;
     QTest::addRow("z78_sel RELATIVE") << "z78_sel.txt" << "AEEILRTV;RELATIVE" << true;
     // The woman who... is the feminine of a masculine still.
@@ -725,8 +726,9 @@ void TestDonneesReelles::marqueursJuges_data()
     for (const char *m : {"MANGE", "VENU", "EVANOUI", "TOMBE", "PARLE", "ECLOS", "EMIGRE", "IMMIGRE",
                           "TREPASSE", "RESSORTI", "PECHE", "RODE", "GREVE", "BAILLE", "CRANE", "BRUI",
                           // transitive too, which the dictionary does not say:
-                          // la jument saillie, la foi apostasiée, les yeux cillés
-                          "SAILLI", "APOSTASIE", "CILLE"})
+                          // la jument saillie, la foi apostasiée, les yeux cillés,
+                          // la tête rebaissée
+                          "SAILLI", "APOSTASIE", "CILLE", "REBAISSE"})
         QTest::addRow("vbi not %s", m) << "vbi.txt" << QString::fromLatin1(m) << false;
     // Every invariable word the lists ask for, then the common adverbs,
     // prepositions, conjunctions and interjections.
@@ -739,7 +741,8 @@ void TestDonneesReelles::marqueursJuges_data()
     // A feminine or a plural in the dictionary.
     // Feminines the dictionary keeps as entries of their own count too.
     for (const char *m : {"ANGLAIS", "CREUX", "DOUX", "FAMEUX", "GRIS", "VIEUX", "CHINOIS", "MISS", "PERS",
-                          "PAYS", "EXPRES", "HEROS", "LAMINEUX", "KIBBOUTZ"})
+                          "PAYS", "EXPRES", "HEROS", "LAMINEUX", "KIBBOUTZ", "TIERS", "ANTIHEROS",
+                          "NAEVUS", "BASILEUS", "SYLLABUS", "THOLOS"})
         QTest::addRow("inv not %s", m) << "inv.txt" << QString::fromLatin1(m) << false;
 }
 
