@@ -120,27 +120,9 @@ Morpho lireMorpho(const QStringList &champs)
     return m;
 }
 
-const QSet<QString> &entreesEcartees()
-{
-    static const QSet<QString> e = choix::ensemble(choix::entreesEcartees);
-    return e;
-}
-
-const QSet<QString> &motsDeLocutionsGardes()
-{
-    static const QSet<QString> e = choix::ensemble(choix::motsDeLocutionsGardes);
-    return e;
-}
-
 const QSet<QString> &prefixesMetriques()
 {
     static const QSet<QString> e = choix::ensemble(choix::prefixesMetriques);
-    return e;
-}
-
-const QSet<QString> &composesMetriquesCourants()
-{
-    static const QSet<QString> e = choix::ensemble(choix::composesMetriquesCourants);
     return e;
 }
 
@@ -191,7 +173,8 @@ const char *lettresDe(char16_t c)
 bool composeRare(const QString &lemme, const std::string &forme, const Frequences &frequences)
 {
     std::string n;
-    return !composesMetriquesCourants().contains(lemme)
+    static const QSet<QString> courants = choix::ensemble(choix::composesMetriquesCourants);
+    return !courants.contains(lemme)
            && frequences.rang(forme) == Frequences::kInconnu
            && !(normaliser(lemme, n) && frequences.rang(n) != Frequences::kInconnu);
 }
@@ -287,7 +270,8 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
     // its invariable entry goes (tan the tangent, not tan the bark; olim the
     // abbreviation, not the register).
     static const QSet<QString> homographes = choix::ensemble(choix::homographesEcartes);
-    if (entreesEcartees().contains(mot)
+    static const QSet<QString> ecartees = choix::ensemble(choix::entreesEcartees);
+    if (ecartees.contains(mot)
         && (!homographes.contains(mot) || morpho.contains(u"is:inv"_s)))
         return true;
     // Proper names, and symbols in mixed case (qPCR, mCE).
@@ -304,7 +288,8 @@ bool entreeEcartee(const QString &mot, const QStringList &morpho)
             nature = true;
             locution = locution && c.startsWith(u"po:loc.");
         }
-    return nature && locution && !motsDeLocutionsGardes().contains(mot);
+    static const QSet<QString> gardes = choix::ensemble(choix::motsDeLocutionsGardes);
+    return nature && locution && !gardes.contains(mot);
 }
 
 bool Verbe::participeInvariable() const

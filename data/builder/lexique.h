@@ -221,10 +221,10 @@ public:
     const Verbe *verbeDuLemme(int lemme) const;
     // Whether an entry gives more than one word (CREUX and CREUSE).
     bool donneAutresFormes(int lemme) const { return formesLemmes_[std::size_t(lemme)] > 1; }
-
-private:
     // What one entry says of a word, 0 when it does not give it.
     std::uint32_t lectureDe(std::string_view mot, int lemme) const;
+
+private:
     // FormeDeBase of the feminines whose entry gives no masculine;
     // AutresFormes, and ParticipeInvariable taken back from participles
     // that agree under another reading.

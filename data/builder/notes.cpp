@@ -12,8 +12,6 @@ namespace donnees {
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 const QSet<QString> &hAspire()
 {
     static const QSet<QString> e = choix::ensemble(choix::hAspires);
@@ -94,17 +92,14 @@ QString nombre(const Lexique &lx, const Mot &m, std::uint32_t nature)
 // invariable word.
 QString nombreNumeral(const Lexique &lx, const Mot &m)
 {
-    const Mot *singulier = m.texte.back() == 'S' ? lx.mot(std::string_view(m.texte).substr(0, m.texte.size() - 1))
-                                                 : nullptr;
+    const std::string_view t = m.texte;
     bool varie = false;
     for (const LectureEntree &e : lx.lectures(m)) {
         if (!(e.lectures & Numeral) || !lx.donneAutresFormes(e.lemme))
             continue;
+        if (t.back() == 'S' && lx.lectureDe(t.substr(0, t.size() - 1), e.lemme))
+            return QStringLiteral(" pluriel");
         varie = true;
-        if (singulier)
-            for (const LectureEntree &s : lx.lectures(*singulier))
-                if (s.lemme == e.lemme)
-                    return QStringLiteral(" pluriel");
     }
     return varie ? QString() : QStringLiteral(" invariable");
 }
@@ -134,6 +129,15 @@ QString natureVerbe(const Verbe *v)
     return n;
 }
 
+// Scrabble forms as the drills' text, in the order given.
+template <typename Formes> QStringList enTextes(const Formes &formes)
+{
+    QStringList r;
+    for (const std::string &t : formes)
+        r << QString::fromLatin1(t.data(), qsizetype(t.size()));
+    return r;
+}
+
 // The words of the lists that pass `garder` first, then the others of the
 // dictionary, likeliest draws first, at most `maximum`, sorted.
 template <typename Filtre>
@@ -158,10 +162,7 @@ QStringList marqueurs(const Lexique &lx, const std::vector<const Mot *> &mots, q
         choisis.push_back(t);
     }
     std::sort(choisis.begin(), choisis.end());
-    QStringList r;
-    for (const std::string &t : choisis)
-        r << QString::fromLatin1(t.data(), qsizetype(t.size()));
-    return r;
+    return enTextes(choisis);
 }
 
 } // namespace
@@ -278,10 +279,7 @@ QStringList motsInvariables(const Lexique &lx, const std::vector<const Mot *> &m
     for (const Mot &m : lx.mots())
         if (m.invariable() && (m.lectures & kMotInvariable) && m.frequence != Frequences::kInconnu)
             choisis.insert(m.texte);
-    QStringList r;
-    for (const std::string &t : choisis)
-        r << QString::fromLatin1(t.data(), qsizetype(t.size()));
-    return r;
+    return enTextes(choisis);
 }
 
 } // namespace donnees
