@@ -584,6 +584,11 @@ void Lexique::construire(const Hunspell &h, const Frequences &frequences, const 
                             | ((nature & Feminin) ? NomFeminin : 0u);
             if (!(lectures & kNonVerbal))
                 lectures |= AutreNature;
+            // The dictionary tags a cardinal plural (cinq, douze) for the
+            // noun it counts: no form of the word, which never varies. Its
+            // reading keeps the tag.
+            if (nature & Numeral)
+                lectures &= ~std::uint32_t(Singulier | Pluriel);
         }
         const int indice = index_.inserer(cleMot(texte), int(mots_.size()));
         if (indice == int(mots_.size())) {

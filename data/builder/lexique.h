@@ -133,14 +133,19 @@ struct Mot {
     // masculine: no reading of it is in its base form (PRES is the adverb
     // too, SOUS the preposition).
     bool formeFlechie() const { return (lectures & kNonVerbal) && !(lectures & FormeDeBase); }
-    // Takes no S nor E: adverbs, prepositions, conjunctions, interjections
-    // and nouns or adjectives that never vary, with no verbal reading, and
-    // no entry of the dictionary gives another form of them.
+    // Takes no S nor E: adverbs, prepositions, conjunctions, interjections,
+    // numbers, grammatical words and words of locutions (AFIN, EMBLEE), and
+    // nouns or adjectives that never vary, with no verbal reading, and no
+    // entry of the dictionary gives another form of them. Pronouns and
+    // determiners count only by those tags: the dictionary gives their
+    // other forms as entries of their own (ce, cette, ces), so their entry
+    // cannot tell.
     bool invariable() const
     {
         if (lectures & (kFormeVerbale | Infinitif | Singulier | Pluriel | AutresFormes))
             return false;
-        return lectures & (kMotInvariable | Invariable);
+        const bool motGrammatical = (lectures & AutreNature) && !(lectures & (Pronom | Determinant));
+        return motGrammatical || (lectures & (kMotInvariable | Invariable));
     }
 };
 

@@ -53,8 +53,9 @@ Dialog2::Dialog2(Application &app, QWidget *parent) : QWidget(parent), app_(app)
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(core::px(7440), core::px(5385));
     peindreFond(this);
-    // The look-alike of the dialog font runs a little wider than the
-    // original: narrowed, each caption stays clear of the box after it.
+    // The look-alike of the dialog font runs a little wider than the font
+    // the layout was drawn for: narrowed, each caption stays clear of the
+    // box after it.
     QFont etroite = font();
     etroite.setStretch(94);
     setFont(etroite);

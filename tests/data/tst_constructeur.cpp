@@ -142,6 +142,9 @@ pair/G.() po:nom po:adj
 familial/G.() po:adj
 épair/S. po:nom is:mas
 mésuser/a0p.() po:v1__t____a
+douze po:nb is:epi is:pl
+vingt/S. po:nb is:epi is:pl
+quiconque po:mg po:proind po:prorel
 )";
 
 Lexique lexiqueEssai()
@@ -470,6 +473,12 @@ void TestConstructeur::recettes_data()
     QTest::addRow("two nouns: the commoner") << "5lt.txt" << "CEHIN;CHIEN" << true;
     QTest::addRow("two nouns: not the rarer") << "5lt.txt" << "CEHIN;NICHE" << false;
     QTest::addRow("invariable word") << "invar.txt" << "EINR;RIEN" << true;
+    // Numbers and words of locutions never vary, unless the number takes an
+    // S; a pronoun counts by its other tags only.
+    QTest::addRow("a number") << "invar.txt" << "DEOUZ;DOUZE" << true;
+    QTest::addRow("a word of a locution") << "invar.txt" << "EINV;ENVI" << true;
+    QTest::addRow("a number with a plural") << "invar.txt" << "GINTV;VINGT" << false;
+    QTest::addRow("a pronoun") << "invar.txt" << "CEINOQQUU;QUICONQUE" << false;
 }
 
 void TestConstructeur::recettes()

@@ -468,6 +468,19 @@ void TestDonneesReelles::solutions_data()
     QTest::addRow("78d CHOIENT") << "78d.txt" << "CEHINOT;CHOIENT" << true;
     QTest::addRow("78d not PEUVENT") << "78d.txt" << "EENPTUV;PEUVENT" << false;
     QTest::addRow("78d not POURRAIT") << "78d.txt" << "AIOPRRTU;POURRAIT" << false;
+    // S final: no name of inhabitants, which a player forms from the place.
+    QTest::addRow("s_final DEHORS") << "s_final.txt" << "DEHORS;DEHORS" << true;
+    QTest::addRow("s_final PRINTEMPS") << "s_final.txt" << "EIMNPPRST;PRINTEMPS" << true;
+    for (const char *l : {"AAEGINS;AGENAIS", "AEGILORS;ALGEROIS", "AIIOSX;AIXOIS", "AILNNOSY;LYONNAIS",
+                          "AAIJNOPS;JAPONAIS", "EIIKNOPS;PEKINOIS", "BCEEIOQSU;QUEBECOIS", "DEIOSSU;SUEDOIS"})
+        QTest::addRow("s_final not %s", l) << "s_final.txt" << QString::fromLatin1(l) << false;
+    // Numbers and words of locutions are invariable words; numbers that
+    // take an S are not.
+    QTest::addRow("invar DOUZE") << "invar.txt" << "DEOUZ;DOUZE" << true;
+    QTest::addRow("invar QUANT") << "invar.txt" << "ANQTU;QUANT" << true;
+    QTest::addRow("invar EMBLEE") << "invar.txt" << "BEEELM;EMBLEE" << true;
+    QTest::addRow("invar not VINGT") << "invar.txt" << "GINTV;" << false;
+    QTest::addRow("invar not QUICONQUE") << "invar.txt" << "CEINOQQUU;" << false;
     // One-letter extensions: "?" where another answer is right.
     QTest::addRow("av 5-6 +ARDAS?") << "rallonge_av_5a6L.txt" << "+ARDAS?;BARDAS" << true;
     QTest::addRow("av 5-6 not +ARDAS") << "rallonge_av_5a6L.txt" << "+ARDAS;BARDAS" << false;
@@ -736,6 +749,15 @@ void TestDonneesReelles::marqueursJuges_data()
                           "GROGGY", "KITSCH", "DEHORS", "DESSUS", "PRINTEMPS", "REPOS", "PROCESSUS",
                           "PUBLIQUEMENT", "VOLONTIERS"})
         QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
+    // Numbers and words of locutions that take no other form, which the
+    // lists ask for.
+    for (const char *m : {"CINQ", "DOUZE", "QUARANTE", "SOIXANTE", "AUPRES", "AFIN", "QUANT", "EMBLEE",
+                          "JEUN", "TAPINOIS", "CATIMINI"})
+        QTest::addRow("inv %s", m) << "inv.txt" << QString::fromLatin1(m) << true;
+    // Numbers that take a form (VINGTS, CENTS, the noun MILLES, UNE), and
+    // pronouns and determiners, whose other forms are entries of their own.
+    for (const char *m : {"VINGT", "VINGTS", "CENT", "MILLE", "UN", "CE", "CETTE", "QUICONQUE", "AUTRUI"})
+        QTest::addRow("inv not %s", m) << "inv.txt" << QString::fromLatin1(m) << false;
     // A rare adverb that no list asks for.
     QTest::addRow("inv not CYTOLOGIQUEMENT") << "inv.txt" << "CYTOLOGIQUEMENT" << false;
     // A feminine or a plural in the dictionary.
@@ -755,15 +777,30 @@ void TestDonneesReelles::marqueursJuges()
 }
 
 // Every invariable word that a list asks for shows its badge, the answers
-// of "Mots invariables" and of every other list alike.
+// of "Mots invariables" and of every other list alike: by the lexicon, and
+// by its own note when every nature it gives never varies (a noun's
+// "invariable" is its number only: ANGLAIS, ANGLAISE).
 void TestDonneesReelles::invariablesMarques()
 {
+    static const QSet<QString> naturesInvariables = {
+        "mot invariable", "adjectif numéral invariable", "adjectif invariable", "adverbe",
+        "préposition",    "conjonction",                 "interjection"};
+    const auto noteInvariable = [&](const QString &mot) {
+        const auto note = notesLues().constFind(mot);
+        if (note == notesLues().cend())
+            return false;
+        const QStringList natures = note->split(QStringLiteral(" / "));
+        return std::all_of(natures.begin(), natures.end(),
+                           [](const QString &n) { return naturesInvariables.contains(n); });
+    };
     const QStringList inv = lire("listes/inv.txt");
     const QSet<QString> marques(inv.begin(), inv.end());
     QStringList sansBadge;
-    for (const QString &mot : demandes_)
-        if (const Mot *m = lexique_.mot(mot.toStdString()); m && m->invariable() && !marques.contains(mot))
+    for (const QString &mot : demandes_) {
+        const Mot *m = lexique_.mot(mot.toStdString());
+        if (((m && m->invariable()) || noteInvariable(mot)) && !marques.contains(mot))
             sansBadge << mot;
+    }
     QVERIFY2(sansBadge.isEmpty(), qPrintable(QString::number(sansBadge.size()) + u' ' + sansBadge.join(u' ')));
 }
 

@@ -156,7 +156,7 @@ void TestMoteurUnique::fichierIntrouvable()
 
 void TestMoteurUnique::listeLongue()
 {
-    // Beyond the 15,000 lines the original tables held.
+    // The drill holds lists of any length: 15,001 lines load whole.
     soutien::DossierTravail d;
     d.ecrire("listes/l.txt", liste(15001));
     MoteurUnique m;
@@ -565,8 +565,8 @@ void TestMoteurUnique::marqueurs_data()
         << unsigned(drill::MarqueurInv);
     QTest::addRow("exact comparison") << QStringList{"alumine", "ALUMINES"} << rien << rien
                                       << 0u;
-    // inv.txt holds every invariable word the lists ask for, past the
-    // thousand words the original table took.
+    // inv.txt holds every invariable word the lists ask for: the drills
+    // read marker lists of any length.
     QStringList longue;
     for (int i = 0; i < 1400; ++i)
         longue << QStringLiteral("MOT%1").arg(i);
@@ -781,8 +781,8 @@ void TestMoteurUnique::historiqueEchoue()
 
 void TestMoteurUnique::millesDeFautes()
 {
-    // More distinct misses than the 5,001 the original table held: each line
-    // missed once, then found.
+    // Thousands of distinct misses, each line missed once, then found: every
+    // one is counted and kept.
     soutien::DossierTravail d;
     d.ecrire("listes/l.txt", liste(6000));
     MoteurUnique m;
